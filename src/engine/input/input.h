@@ -56,7 +56,7 @@ public:
     static void KeyDown(Key key);
     static void KeyUp(Key key);
     static void Text(std::string_view utf8);
-    /// Lets go of every key, and cancels every finger without a click. For a loss of focus.
+    /// Lets go of every key, and cancels every finger without a click. A loss of focus does this.
     static void ReleaseAll();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/fields.h"
+#include "engine/core/enum.h"
 #include "engine/math/math.h"
 
 namespace engine::ui {

@@ -3,18 +3,17 @@
 #include <cstddef>
 
 #include "engine/math/math.h"
+#include "engine/render/gl.h"
 
 namespace engine::ui {
 
 class DrawList;
 
-/// Puts draw lists on the bound framebuffer, one call a batch. It must end before its GL context does.
+/// Puts draw lists on the bound framebuffer, one call a batch. Needs a current context.
 class Batcher {
 public:
+    static Batcher& Shared();
     Batcher();
-    ~Batcher();
-    Batcher(const Batcher&) = delete;
-    Batcher& operator=(const Batcher&) = delete;
 
     /// Blends both faces and writes no depth; whether depth is tested is left as the caller set it.
     /// Returns the number of draw calls.
@@ -23,11 +22,11 @@ public:
 private:
     void UploadAtlas();
 
-    unsigned program = 0;
-    unsigned vertexArray = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
-    unsigned texture = 0;
+    gl::Program program;
+    gl::VertexArray vertexArray;
+    gl::Buffer vertexBuffer;
+    gl::Buffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER};
+    gl::Name texture;
     int texturePages = 0;
     std::size_t uploadedPatches = 0;
 };

@@ -17,14 +17,14 @@ class TextLayout;
 /// How a shape is put down. Shapes lie in the x-y plane of `transform`, and read well looking along +z.
 struct Paint {
     Mat4 transform{1};
-    Color color{1, 1, 1, 1};
+    Color color = kWhite;
     float grey = 0;  ///< 1 drains all colour.
 };
 
 /// A rim around letters, `width` wide in the text's own units.
 struct Outline {
     float width = 0;
-    Color color{0, 0, 0, 1};
+    Color color = kBlack;
 };
 
 /// Triangles over the shared atlas, in drawing order. Reusing a list allocates nothing.
