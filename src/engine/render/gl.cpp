@@ -40,6 +40,13 @@ void Input(GLuint location, int components, Storage storage, std::size_t stride,
     glVertexAttribDivisor(location, divisor);
 }
 
+Name Renderbuffer(GLenum format, int width, int height, int samples) {
+    Name buffer(Generate(glGenRenderbuffers), [](GLuint id) { glDeleteRenderbuffers(1, &id); });
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    return buffer;
+}
+
 GLenum Channels(Texture::Format format) {
     return format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
 }
@@ -116,6 +123,24 @@ void Texture::BuildMipmaps() {
     Bind();
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+Framebuffer::Framebuffer(int width, int height, int samples)
+    : width(width),
+      height(height),
+      color(Renderbuffer(GL_RGBA8, width, height, samples)),
+      depth(Renderbuffer(GL_DEPTH_COMPONENT24, width, height, samples)),
+      name(Generate(glGenFramebuffers), [](GLuint id) { glDeleteFramebuffers(1, &id); }) {
+    glBindFramebuffer(GL_FRAMEBUFFER, name.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+}
+
+void Framebuffer::CopyTo(GLuint destination) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, name.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
 }  // namespace engine::gl

@@ -48,6 +48,8 @@ public:
     explicit Buffer(GLenum target = GL_ARRAY_BUFFER);
 
     void Bind() const { glBindBuffer(target, name.Id()); }
+    /// For uniform blocks, which read slot 0 unless told otherwise.
+    void BindToSlot(GLuint slot) const { glBindBufferBase(target, slot, name.Id()); }
 
     /// Binds the buffer and replaces its content.
     template <class Range>
@@ -98,6 +100,29 @@ private:
     Name name;
     Format format;
 };
+
+/// Colour and depth to draw into, in place of a window's.
+class Framebuffer {
+public:
+    /// `samples` above zero smooths edges; such a picture must be copied before it can be read.
+    Framebuffer(int width, int height, int samples);
+
+    GLuint Id() const { return name.Id(); }
+    bool HasSize(int otherWidth, int otherHeight) const { return width == otherWidth && height == otherHeight; }
+    /// Leaves the destination bound; 0 is the window.
+    void CopyTo(GLuint destination) const;
+
+private:
+    int width;
+    int height;
+    Name color;
+    Name depth;
+    Name name;
+};
+
+inline void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 /// What has been drawn since the frame began.
 struct DrawStats {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/frustum.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Looks along its node's forward axis, and fills the screen.
+/// Viewport points run from (0, 0) at the bottom left to (1, 1), screen points likewise in pixels; the z of both is
+/// the depth in front of the camera, in world units.
+class Camera final : public Component {
+public:
+    /// The camera that the picture is taken with: the one enabled last. Null when there is none.
+    static Camera* Main();
+
+    /// Vertical, in degrees.
+    float FieldOfView() const { return fieldOfView; }
+    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    /// Half the height of the view, for a camera that is `orthographic`.
+    float OrthographicSize() const { return orthographicSize; }
+    void SetOrthographicSize(float halfHeight) { orthographicSize = halfHeight; }
+    Color Background() const { return background; }
+
+    Vec3 WorldToViewportPoint(Vec3 point) const;
+    Vec3 ViewportToWorldPoint(Vec3 point) const;
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
+    Ray ScreenPointToRay(Vec2 point) const;
+    Frustum ViewFrustum() const;
+
+    /// From the pose that is smoothed between fixed steps. For drawing only.
+    Mat4 DrawnWorldToClip() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Vec2 HalfViewAt(float depth) const;
+    Mat4 WorldToClip(const Pose& pose) const;
+
+    float fieldOfView = 60;
+    bool orthographic = false;
+    float orthographicSize = 5;
+    float nearClip = 0.5f;
+    float farClip = 600;
+    Color background{0.56f, 0.82f, 0.96f};
+    ENGINE_FIELDS(Camera, fieldOfView, orthographic, orthographicSize, nearClip, farClip, background)
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct View;
+
+/// The sun, which shines along its node's forward axis, and the mood that goes with it. The one enabled last counts.
+class Light final : public Component {
+public:
+    float Intensity() const { return intensity; }
+    void SetIntensity(float value) { intensity = value; }
+
+    /// Fills in the view's lighting, fog and background.
+    void Illuminate(View& view, Vec3 toSun) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Color color{1, 0.95f, 0.82f};
+    float intensity = 1;
+    /// The light that comes from all of the sky, and back from the ground.
+    Color sky{0.64f, 0.66f, 0.74f};
+    Color bounce{0.52f, 0.47f, 0.56f};
+    Color rim{1, 0.97f, 0.9f};
+    Color shadow{0.08f, 0.08f, 0.25f, 0.3f};
+    /// Replaces the camera's.
+    std::optional<Color> background;
+    /// The depths at which things start to fade into the background, and are gone.
+    std::optional<Vec2> fog;
+    ENGINE_FIELDS(Light, color, intensity, sky, bounce, rim, shadow, background, fog)
+};
+
+}  // namespace engine
