@@ -12,7 +12,7 @@ find_library(DETOUR Detour REQUIRED)
 # so editing the engine never rebuilds it.
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+target_compile_definitions(common INTERFACE _REENTRANT GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 target_link_libraries(common INTERFACE fmt::fmt)
 
 set(COMMON_HEADERS

@@ -1,0 +1,7 @@
+#include "engine/types.h"
+
+namespace engine {
+
+void RegisterAnimationTypes(TypeRegistry&) {}
+
+}  // namespace engine

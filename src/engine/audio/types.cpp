@@ -1,0 +1,7 @@
+#include "engine/types.h"
+
+namespace engine {
+
+void RegisterAudioTypes(TypeRegistry&) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/types.h"
+
+namespace engine {
+
+void RegisterCameraTypes(TypeRegistry&) {}
+
+}  // namespace engine

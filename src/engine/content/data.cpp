@@ -1,0 +1,185 @@
+#include "engine/content/data.h"
+
+#include <algorithm>
+#include <sstream>
+#include <unordered_map>
+
+#include <fmt/format.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/yaml.h>
+
+namespace engine {
+
+struct Data::Value {
+    enum class Kind { Null, Text, List, Map };
+
+    Kind kind = Kind::Null;
+    std::shared_ptr<const std::string> file;
+    int line = 0;
+    std::string text;
+    std::vector<Data> items;
+    std::vector<Entry> entries;
+};
+
+/// Builds values straight from the parser's events, which is much faster than going through its node tree.
+class DataBuilder final : public YAML::EventHandler {
+public:
+    explicit DataBuilder(const std::string& file) : file(std::make_shared<const std::string>(file)) {}
+
+    Data root;
+
+private:
+    using Kind = Data::Value::Kind;
+
+    struct Open {
+        Data::Value value;
+        YAML::anchor_t anchor;
+    };
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Data(At(mark, Kind::Null)), anchor); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        if (!anchors.contains(anchor)) Data(At(mark, Kind::Null)).Fail("a value contains itself");
+        Add(anchors.at(anchor), YAML::NullAnchor);
+    }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+        Data::Value value = At(mark, Kind::Text);
+        value.text = text;
+        Add(Data(std::move(value)), anchor);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        open.push_back({At(mark, Kind::List), anchor});
+    }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        open.push_back({At(mark, Kind::Map), anchor});
+    }
+    void OnSequenceEnd() override {
+        Open list = Close();
+        Add(Data(std::move(list.value)), list.anchor);
+    }
+    void OnMapEnd() override {
+        Open map = Close();
+        const std::vector<Data> pairs = std::exchange(map.value.items, {});
+        for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+            for (const Data::Entry& earlier : map.value.entries) {
+                if (earlier.key.Text() == pairs[i].Text()) pairs[i].Fail("\"" + pairs[i].Text() + "\" is given twice");
+            }
+            map.value.entries.push_back({pairs[i], pairs[i + 1]});
+        }
+        const Data data(std::move(map.value));
+        const Data* merged = data.Find("<<");
+        Add(merged ? merged->MergedWith(data.Without("<<")) : data, map.anchor);
+    }
+
+    Data::Value At(const YAML::Mark& mark, Kind kind) const { return {kind, file, mark.line + 1}; }
+    Open Close() {
+        Open last = std::move(open.back());
+        open.pop_back();
+        return last;
+    }
+    void Add(const Data& data, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) anchors[anchor] = data;
+        if (open.empty()) {
+            root = data;
+        } else {
+            open.back().value.items.push_back(data);
+        }
+    }
+
+    std::shared_ptr<const std::string> file;
+    std::vector<Open> open;
+    std::unordered_map<YAML::anchor_t, Data> anchors;
+};
+
+Data::Data() {
+    static const auto nothing = std::make_shared<const Value>();
+    value = nothing;
+}
+
+Data::Data(Value value) : value(std::make_shared<const Value>(std::move(value))) {}
+
+Data Data::ParseYaml(const std::string& text, const std::string& file) {
+    DataBuilder builder(file);
+    try {
+        std::istringstream stream(text);
+        YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::Exception& error) {
+        throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+    }
+    return builder.root;
+}
+
+Data Data::WithItems(std::vector<Data> items) const {
+    return Data({Value::Kind::List, value->file, value->line, {}, std::move(items)});
+}
+
+Data Data::WithEntries(std::vector<Entry> entries) const {
+    return Data({Value::Kind::Map, value->file, value->line, {}, {}, std::move(entries)});
+}
+
+Data Data::MergedWith(const Data& changes) const {
+    if (!IsMap() || !changes.IsMap()) return changes;
+    std::vector<Entry> merged = value->entries;
+    for (const Entry& change : changes.Entries()) {
+        const auto same = std::ranges::find(merged, change.key.Text(), [](const Entry& e) { return e.key.Text(); });
+        if (same == merged.end()) {
+            merged.push_back(change);
+        } else {
+            same->value = same->value.MergedWith(change.value);
+        }
+    }
+    return changes.WithEntries(std::move(merged));
+}
+
+Data Data::Without(std::string_view key) const {
+    std::vector<Entry> kept(Entries().begin(), Entries().end());
+    std::erase_if(kept, [&](const Entry& entry) { return entry.key.Text() == key; });
+    return WithEntries(std::move(kept));
+}
+
+bool Data::IsNull() const {
+    return value->kind == Value::Kind::Null;
+}
+
+bool Data::IsText() const {
+    return value->kind == Value::Kind::Text;
+}
+
+bool Data::IsList() const {
+    return value->kind == Value::Kind::List;
+}
+
+bool Data::IsMap() const {
+    return value->kind == Value::Kind::Map;
+}
+
+const std::string& Data::Text() const {
+    if (!IsText()) Fail("expected a single value");
+    return value->text;
+}
+
+std::span<const Data> Data::Items() const {
+    if (!IsList() && !IsNull()) Fail("expected a list");
+    return value->items;
+}
+
+std::span<const Data::Entry> Data::Entries() const {
+    if (!IsMap() && !IsNull()) Fail("expected a map");
+    return value->entries;
+}
+
+const Data* Data::Find(std::string_view key) const {
+    for (const Entry& entry : Entries()) {
+        if (entry.key.Text() == key) return &entry.value;
+    }
+    return nullptr;
+}
+
+void Data::Fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}:{}: {}", value->file ? *value->file : "content", value->line, problem));
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+std::string Component::Describe() const {
+    return ShortTypeName(typeid(*this)) + " of " + node->Describe();
+}
+
+void Component::SetEnabled(bool on) {
+    enabled = on;
+    Static<World>().Refresh(*this);
+}
+
+void Component::Destroy() {
+    Static<World>().DestroyLater(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (destroyed || !node->IsActiveInHierarchy()) {
+        Log::Warning("A routine cannot start on the inactive {}", Describe());
+        return {};
+    }
+    return Static<World>().routines.Start(*this, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    if (runningRoutines > 0) Static<World>().routines.StopAllOf(*this);
+}
+
+void Component::WatchPose() {
+    node->poseWatched = true;
+}
+
+void Component::FixedUpdate() {
+    Static<World>().fixedUpdates.Drop(*this);
+}
+
+void Component::Update() {
+    Static<World>().updates.Drop(*this);
+}
+
+void Component::LateUpdate() {
+    Static<World>().lateUpdates.Drop(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/math/math.h"
+
+namespace engine {
+
+class Component;
+
+/// Which pose a node keeps when it gets a new parent.
+enum class Keep { World, Local };
+
+/// A scene object: a name, a pose in a tree of poses, and the components that give it behaviour.
+/// The engine owns all nodes. Look-ups find inactive ones too, and take a class or an interface.
+class Node final : public Object {
+public:
+    /// A new, empty, active object; without a parent it joins the current scene.
+    static Node* Create(std::string name, Node* parent = nullptr);
+    /// Destroys this object and all below it at the frame's end.
+    void Destroy();
+    /// Makes this a root that survives scene changes, with its children, until it gets a parent again.
+    void KeepAcrossScenes();
+    /// Templates lie outside every scene and get no callbacks.
+    bool IsTemplate() const { return isTemplate; }
+
+    const std::string& Name() const override { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    /// "Root/Child/This".
+    std::string Describe() const override;
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
+
+    /// The node's own flag.
+    bool IsActive() const { return active; }
+    bool IsActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool on);
+
+    Node* Parent() const { return parent; }
+    Node& Root();
+    /// Changes with the tree: copy it before re-parenting in a loop.
+    const std::vector<Node*>& Children() const { return children; }
+    /// Null makes it a root of the current scene. A node that is being destroyed stays where it is.
+    void SetParent(Node* newParent, Keep keep = Keep::World);
+    /// True for the node itself too.
+    bool IsUnder(const Node& ancestor) const;
+    int SiblingIndex() const;
+    /// Clamped to the siblings that there are.
+    void SetSiblingIndex(int index);
+    /// The nearest descendant of that name, or null.
+    Node* FindDescendant(std::string_view wanted) const;
+
+    const Pose& LocalPose() const { return local; }
+    Vec3 LocalPosition() const { return local.position; }
+    Quat LocalRotation() const { return local.rotation; }
+    Vec3 LocalScale() const { return local.scale; }
+    void SetLocalPose(const Pose& pose);
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
+
+    const Pose& WorldPose() const { return worldStale ? RefreshWorldPose() : world; }
+    Vec3 Position() const { return WorldPose().position; }
+    Quat Rotation() const { return WorldPose().rotation; }
+    Vec3 WorldScale() const { return WorldPose().scale; }
+    Vec3 Forward() const { return Rotation() * kForward; }
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    Vec3 TransformPoint(Vec3 point) const { return WorldPose().TransformPoint(point); }
+    Vec3 InverseTransformPoint(Vec3 point) const { return WorldPose().InverseTransformPoint(point); }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
+    void LookAt(Vec3 target, Vec3 up = kUp);
+
+    /// The world pose smoothed between fixed steps. For drawing only: game code never reads it.
+    const Pose& DrawnPose() const;
+    Mat4 DrawnMatrix() const { return DrawnPose().Matrix(); }
+    /// For a node that is placed over another every frame: it is then drawn with that node's smoothing.
+    void SetDrawnWith(Handle<Node> leader) { drawnWith = leader; }
+
+    const std::vector<Component*>& Components() const { return components; }
+    /// On an active node the component is created and enabled inside this call.
+    template <class T>
+    T* AddComponent() {
+        T* component = new T();
+        Attach(std::unique_ptr<Component>(component));
+        return component;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (Component* component : components) {
+            if (T* found = dynamic_cast<T*>(component)) return found;
+        }
+        return nullptr;
+    }
+    /// This node first, then depth first.
+    template <class T>
+    T* GetComponentInChildren() const {
+        T* found = GetComponent<T>();
+        for (std::size_t i = 0; !found && i < children.size(); ++i) found = children[i]->GetComponentInChildren<T>();
+        return found;
+    }
+    /// This node first, then upwards.
+    template <class T>
+    T* GetComponentInParent() const {
+        T* found = GetComponent<T>();
+        return found || !parent ? found : parent->GetComponentInParent<T>();
+    }
+    /// These two append to a vector of pointers or of handles.
+    template <class T, class List>
+    void CollectComponents(List& found) const {
+        for (Component* component : components) {
+            if (T* each = dynamic_cast<T*>(component)) found.push_back(each);
+        }
+    }
+    template <class T, class List>
+    void CollectComponentsInChildren(List& found) const {
+        CollectComponents<T>(found);
+        for (const Node* child : children) child->CollectComponentsInChildren<T>(found);
+    }
+
+    /// Frees the components and the children. Game code calls `Destroy`.
+    ~Node() override;
+
+private:
+    friend class Component;
+    friend class ContentLoader;
+    friend class World;
+
+    Node() = default;
+
+    void Attach(std::unique_ptr<Component> component);
+    std::vector<Node*>& Siblings() const;
+    Pose& EditPose();
+    void MarkWorldStale();
+    const Pose& RefreshWorldPose() const;
+    void SkipSmoothing();
+
+    Node* parent = nullptr;
+    Pose local;
+    mutable Pose world;
+    mutable bool worldStale = true;
+    bool poseWatched = false;
+    bool active = true;
+    bool activeInHierarchy = false;
+    bool isTemplate = false;
+    bool kept = false;
+    bool destroyed = false;
+    int layer = 0;
+    /// Both owned.
+    std::vector<Node*> children;
+    std::vector<Component*> components;
+
+    /// The local pose before the fixed step `movedInStep` changed it.
+    Pose beforeStep;
+    std::int64_t movedInStep = -1;
+    std::int64_t jumpedInStep = -1;
+    mutable Pose drawn;
+    mutable std::int64_t drawnInFrame = -1;
+    Handle<Node> drawnWith;
+
+    std::string name;
+    std::string tag;
+};
+
+/// Copies a template or a live object with all below it. An active copy is created and enabled inside the call.
+/// Without a position the copy keeps the original's local pose.
+Node* Instantiate(const Node& original, Node* parent = nullptr);
+Node* Instantiate(const Node& original, Vec3 position, Quat rotation, Node* parent = nullptr);
+
+/// The component of `copy` that matches `original`.
+Component* Counterpart(const Component& original, const Node& copy);
+
+/// The same through one of the root's components; gives that component of the copy.
+template <std::derived_from<Component> T, class... Placement>
+T* Instantiate(const T& original, Placement... placement) {
+    return static_cast<T*>(Counterpart(original, *Instantiate(original.GetNode(), placement...)));
+}
+
+}  // namespace engine

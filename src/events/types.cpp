@@ -1,0 +1,7 @@
+#include "events/types.h"
+
+namespace Oxa {
+
+void RegisterEventTypes(engine::TypeRegistry&) {}
+
+}  // namespace Oxa

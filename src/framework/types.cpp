@@ -1,0 +1,7 @@
+#include "framework/types.h"
+
+namespace CorvelFramework {
+
+void RegisterFrameworkTypes(engine::TypeRegistry&) {}
+
+}  // namespace CorvelFramework

@@ -1,0 +1,7 @@
+#include "model/types.h"
+
+namespace Tarvenhold {
+
+void RegisterModelTypes(engine::TypeRegistry&) {}
+
+}  // namespace Tarvenhold

@@ -1,0 +1,7 @@
+#include "pivot/types.h"
+
+namespace Tarvenhold::Pivot {
+
+void RegisterPivotTypes(engine::TypeRegistry&) {}
+
+}  // namespace Tarvenhold::Pivot

@@ -1,0 +1,7 @@
+#include "sdk/types.h"
+
+namespace sdk {
+
+void RegisterSdkTypes(engine::TypeRegistry&) {}
+
+}  // namespace sdk

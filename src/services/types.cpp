@@ -1,0 +1,7 @@
+#include "services/types.h"
+
+namespace Vinteral {
+
+void RegisterServiceTypes(engine::TypeRegistry&) {}
+
+}  // namespace Vinteral

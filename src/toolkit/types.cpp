@@ -1,0 +1,7 @@
+#include "toolkit/types.h"
+
+namespace Oxa {
+
+void RegisterToolkitTypes(engine::TypeRegistry&) {}
+
+}  // namespace Oxa

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace Oxa {
+
+void RegisterToolkitTypes(engine::TypeRegistry& types);
+
+}  // namespace Oxa

@@ -1,0 +1,43 @@
+#include "playtest/steps.h"
+
+#include "engine/scene/app.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+Step WaitStep(std::string_view argument) {
+    return [seconds = ParseSeconds(argument)](Session& session) { session.Run(seconds); };
+}
+
+Step AwaitStep(std::string_view argument) {
+    constexpr float kPatience = 120;
+    return [text = ParseText(argument)](Session& session) { session.Await(text, kPatience); };
+}
+
+Step FocusStep(std::string_view argument) {
+    return [on = ParseOnOff(argument)](Session&) { App::SetFocus(on); };
+}
+
+Step NetworkStep(std::string_view argument) {
+    return [on = ParseOnOff(argument)](Session&) { App::SetOnline(on); };
+}
+
+constexpr std::pair<std::string_view, Step (*)(std::string_view)> kSteps[] = {
+    {"wait", WaitStep},
+    {"await", AwaitStep},
+    {"focus", FocusStep},
+    {"network", NetworkStep},
+};
+
+}  // namespace
+
+Step ParseStep(std::string_view name, std::string_view argument) {
+    for (const auto& [known, parse] : kSteps) {
+        if (known == name) return parse(argument);
+    }
+    throw BadScript("unknown step");
+}
+
+}  // namespace playtest
