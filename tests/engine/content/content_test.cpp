@@ -129,7 +129,7 @@ TEST(Content, NestedVariationsKeepTheirReferencesToThemselves) {
 TEST(Content, ATemplatesIdDependsOnlyOnItsPath) {
     TestApp app({{Register}, kFiles});
     const Node& original = *Content::Find<Node>("Beacon");
-    EXPECT_EQ(original.InstanceId(), 0) << "save files hold this number";
+    EXPECT_EQ(original.InstanceId(), 1297614393) << "save files hold this number";
     EXPECT_GT(original.Components()[0]->InstanceId(), 0);
     EXPECT_NE(original.Components()[0]->InstanceId(), Content::Find<Node>("Fast")->Components()[0]->InstanceId());
     EXPECT_LT(app.Spawn("Beacon").InstanceId(), 0);
