@@ -24,7 +24,8 @@ fs::path UserDataFolder(const std::string& edition) {
 }  // namespace
 
 std::optional<int> Options::Parse(Program program, int argc, const char* const* argv) {
-    CLI::App cli(program == Program::Game ? "Vossel: eat, grow, and eat bigger things." : "Plays Vossel from a script.");
+    CLI::App cli(program == Program::Game ? "Vossel: eat, grow, and eat bigger things."
+                                          : "Plays Vossel from a script.");
     cli.set_version_flag("--version", std::string(engine::App::Version()));
     cli.add_option("--edition", edition, "Which game to start")->check(CLI::IsMember({"pivot", "classic", "demo"}));
     cli.add_option("--data-dir", dataFolder, "Where progress is saved")->type_name("DIR");

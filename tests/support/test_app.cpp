@@ -21,7 +21,8 @@ MATCHER_P2(IsWithin, tolerance, of, "") {
 
 TestApp::TestApp(const Setup& setup) {
     engine::Log::SetPrinting(false);
-    engine::Log::Written().Add([this](LogLevel level, std::string_view text) { log.push_back(engine::Log::Line(level, text)); });
+    engine::Log::Written().Add(
+        [this](LogLevel level, std::string_view text) { log.push_back(engine::Log::Line(level, text)); });
     application = std::make_unique<Application>(
         Application::Settings{.content = {setup.contentFolder, setup.files},
                               .dataFolder = setup.dataFolder.empty() ? temporary.Path() : setup.dataFolder,

@@ -129,7 +129,8 @@ Asset& ContentLoader::MakeAssetInPlace(const Data& data, Wanted wanted) {
 
     const Data merged = definitions.WithAssetBase(data);
     const Data* name = merged.Find("asset");
-    const TypeInfo* type = name ? &Types().Named(name->Text(), TypeInfo::Kind::Asset, *name) : Types().Find(wanted.type);
+    const TypeInfo* type =
+        name ? &Types().Named(name->Text(), TypeInfo::Kind::Asset, *name) : Types().Find(wanted.type);
     if (!type || type->kind != TypeInfo::Kind::Asset) data.Fail("expected the name of a " + ShortTypeName(wanted.type));
     asset = &MakeAsset(*type, merged.Without("asset"), "");
     return *asset;

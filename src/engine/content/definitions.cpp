@@ -45,7 +45,8 @@ void MergeComponents(const Data& list, NodeDefinition& node) {
 
 void Remove(const Data& names, NodeDefinition& node) {
     for (const Data& name : names.Items()) {
-        if (std::erase_if(node.children, [&](const NodeDefinition& child) { return child.name == name.Text(); })) continue;
+        if (std::erase_if(node.children, [&](const NodeDefinition& child) { return child.name == name.Text(); }))
+            continue;
         const TypeInfo* type = &Types().Named(name.Text(), TypeInfo::Kind::Component, name);
         if (!std::erase_if(node.components, [&](const auto& component) { return component.type == type; })) {
             name.Fail("there is no " + name.Text() + " to remove");
@@ -122,7 +123,8 @@ Definitions::Entry& Definitions::Expanded(const std::string& id, const Data& whe
 
 Definitions::Entry& Definitions::BaseNamed(const Data& name, Kind kind) {
     Entry& base = Expanded(IdFrom(name), name);
-    if (base.kind != kind) name.Fail("\"" + name.Text() + "\" is not " + (kind == Kind::Asset ? "an asset" : "a template"));
+    if (base.kind != kind)
+        name.Fail("\"" + name.Text() + "\" is not " + (kind == Kind::Asset ? "an asset" : "a template"));
     return base;
 }
 

@@ -131,7 +131,8 @@ void ReadValue(Curve& value, const Data& data, Reader&) {
     }
     linear ? value.Straighten() : value.Smooth();
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].Items().size() == 3) value.keys[i].inSlope = value.keys[i].outSlope = ReadNumber(keys[i].Items()[2]);
+        if (keys[i].Items().size() == 3)
+            value.keys[i].inSlope = value.keys[i].outSlope = ReadNumber(keys[i].Items()[2]);
     }
 }
 
@@ -155,7 +156,8 @@ void ReadValue(AnyEnum& value, const Data& data, Reader&) {
     value.info = &Types().EnumNamed(data.Text().substr(0, dot), data);
     const EnumInfo::Member* member = value.info->Find(data.Text().substr(dot + 1));
     if (!member) {
-        data.Fail(fmt::format("\"{}\" is none of: {}", data.Text(), ListNames(value.info->members, &EnumInfo::Member::name)));
+        data.Fail(
+            fmt::format("\"{}\" is none of: {}", data.Text(), ListNames(value.info->members, &EnumInfo::Member::name)));
     }
     value.value = member->value;
 }

@@ -161,10 +161,12 @@ void ReadValue(E& value, const Data& data, Reader&) {
 }
 
 template <class T>
-concept SelfReading = requires(T& value, const Data& data, Reader& reader) { value.ReadContent(data, reader); };
+concept SelfReading = requires(T& value, const Data& data, Reader& reader) {
+    value.ReadContent(data, reader);
+};
 
 template <class T>
-    requires Described<T> || SelfReading<T>
+requires Described<T> || SelfReading<T>
 void ReadValue(T& value, const Data& data, Reader& reader) {
     if constexpr (SelfReading<T>) {
         value.ReadContent(data, reader);
@@ -314,15 +316,14 @@ void FieldList::Add(const void* object, std::string_view names, const Values&...
 /// Lists the members that content sets, last in the class: `ENGINE_FIELDS(Beacon, degreesPerSecond, lamp)`.
 /// Those of a described base come along. It is a template so that only the file that registers the class pays for
 /// it, and only that file needs the complete types behind its handles.
-#define ENGINE_FIELDS(Class, ...)                                            \
-    friend struct ::engine::FieldAccess;                                     \
-    template <class Except>                                                  \
-        requires(!std::is_same_v<Except, Class>)                             \
-    friend Class* NearestDescribed(Class* self, Except*) {                   \
-        return self;                                                         \
-    }                                                                        \
-    template <class List, class Self = Class>                                \
-    void ListFields(const void* fieldsOwner, List& fieldList) const {        \
-        ::engine::FieldAccess::List<Self, Self>(*this, fieldsOwner, fieldList); \
-        fieldList.Add(fieldsOwner, #__VA_ARGS__, __VA_ARGS__);               \
+#define ENGINE_FIELDS(Class, ...)                                                                   \
+    friend struct ::engine::FieldAccess;                                                            \
+    template <class Except>                                                                         \
+    requires(!std::is_same_v<Except, Class>) friend Class* NearestDescribed(Class* self, Except*) { \
+        return self;                                                                                \
+    }                                                                                               \
+    template <class List, class Self = Class>                                                       \
+    void ListFields(const void* fieldsOwner, List& fieldList) const {                               \
+        ::engine::FieldAccess::List<Self, Self>(*this, fieldsOwner, fieldList);                     \
+        fieldList.Add(fieldsOwner, #__VA_ARGS__, __VA_ARGS__);                                      \
     }

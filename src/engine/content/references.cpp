@@ -45,7 +45,8 @@ Node* FollowPath(Node& from, std::string_view path) {
 Object& PickWanted(const Data& reference, Node& node, std::string_view type, Reader::Wanted wanted) {
     Object* found = TryPick(reference, node, type, wanted);
     if (!found) {
-        reference.Fail("\"" + node.Describe() + "\" has no " + (type.empty() ? ShortTypeName(wanted.type) : std::string(type)));
+        reference.Fail("\"" + node.Describe() + "\" has no " +
+                       (type.empty() ? ShortTypeName(wanted.type) : std::string(type)));
     }
     return *found;
 }

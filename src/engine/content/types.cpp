@@ -31,7 +31,8 @@ const Info& PickOne(const std::unordered_multimap<std::string, const Info*>& byN
         const Info* info = each->second;
         if (!fits(*info) || info == found) continue;
         if (found) {
-            where.Fail(fmt::format("\"{}\" may mean {} or {}", name, FullTypeName(found->type), FullTypeName(info->type)));
+            where.Fail(
+                fmt::format("\"{}\" may mean {} or {}", name, FullTypeName(found->type), FullTypeName(info->type)));
         }
         found = info;
     }

@@ -39,23 +39,22 @@ public:
 
     /// `{this, &Door::Open}`
     template <class Object, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Delegate(Object* object, Method function) {
+    requires std::is_member_function_pointer_v<Method> Delegate(Object* object, Method function) {
         Bind(object, function);
         owner = IdentityOf(object);
     }
 
     /// `{this, [this] { ... }}`: a closure that is never called once its owner is gone.
     template <class Object, class Function>
-        requires(!std::is_member_function_pointer_v<Function>)
-    Delegate(const Object* object, Function function) : Delegate(std::move(function)) {
+    requires(!std::is_member_function_pointer_v<Function>) Delegate(const Object* object, Function function)
+        : Delegate(std::move(function)) {
         owner = IdentityOf(object);
     }
 
     /// A closure without an owner; it should capture only values and handles.
     template <class Function>
-        requires(!std::is_base_of_v<DelegateBase, Function> && std::is_invocable_r_v<Result, Function&, Args...>)
-    Delegate(Function function) {
+    requires(!std::is_base_of_v<DelegateBase, Function> && std::is_invocable_r_v<Result, Function&, Args...>)
+        Delegate(Function function) {
         closure = std::shared_ptr<void>(new Function(std::move(function)), Deleter(&Delete<Function>));
         target = closure.get();
         call = [](const Delegate& self, Args... args) -> Result {

@@ -30,7 +30,9 @@ struct EnumInfo {
 };
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires(E value) { DescribeEnum(value); };
+concept DescribedEnum = std::is_enum_v<E> && requires(E value) {
+    DescribeEnum(value);
+};
 
 template <DescribedEnum E>
 const EnumInfo& EnumInfoOf() {

@@ -69,11 +69,10 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(U* object) : object(object), identity(IdentityOf(object)) {}
+    requires std::convertible_to<U*, T*> Handle(U* object) : object(object), identity(IdentityOf(object)) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Handle(const Handle<U>& other) : object(other.Get()), identity(other.GetIdentity()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
+        : object(other.Get()), identity(other.GetIdentity()) {}
 
     /// The object, or null. A plain pointer is good until the frame ends; keep the handle instead.
     T* Get() const { return identity.IsAlive() ? object : nullptr; }

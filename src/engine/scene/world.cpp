@@ -42,7 +42,9 @@ Node* World::CopyTree(const Node& original, Remap& remap) {
 void World::CopyFields(const Node& original, Node& copy, const Remap& remap) {
     for (std::size_t i = 0; i < original.components.size(); ++i) {
         const Component* from = original.components[i];
-        Types().Of(typeid(*from)).ops.copy(dynamic_cast<const void*>(from), dynamic_cast<void*>(copy.components[i]), remap);
+        Types()
+            .Of(typeid(*from))
+            .ops.copy(dynamic_cast<const void*>(from), dynamic_cast<void*>(copy.components[i]), remap);
     }
     for (std::size_t i = 0; i < original.children.size(); ++i) {
         CopyFields(*original.children[i], *copy.children[i], remap);
@@ -226,7 +228,8 @@ void World::DestroyPending() {
         }
         // One that lies under another goes with it.
         std::erase_if(trees, [](const Node* node) {
-            while ((node = node->parent) && !node->destroyed) {}
+            while ((node = node->parent) && !node->destroyed) {
+            }
             return node != nullptr;
         });
         TearDown(trees);

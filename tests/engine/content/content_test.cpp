@@ -84,7 +84,8 @@ components:
 children: [{name: Lamp, position: [0, 2, 0], components: [Lamp: {paint: {base: /paints/Dull}}]}]
 )"},
     {"Fast.yaml", "{base: /Beacon, components: [Beacon: {speed: 90}], with: {Lamp: {components: [Lamp: {power: 3}]}}}"},
-    {"Coast.yaml", "{scene: Coast, objects: [{base: /Beacon, name: A, components: [Beacon: {spare: B}]}, {base: /Fast, name: B}]}"},
+    {"Coast.yaml",
+     "{scene: Coast, objects: [{base: /Beacon, name: A, components: [Beacon: {spare: B}]}, {base: /Fast, name: B}]}"},
 };
 
 TEST(Content, ACopyHasEveryFieldAndItsOwnRecordsAndInnerReferences) {
@@ -154,8 +155,11 @@ TEST(Content, AFaultIsReportedWithItsFileAndLine) {
     for (const auto& [line, message] : cases) {
         auto files = kFiles;
         files["Bad.yaml"] = std::string("name: Bad\n") + line;
-        EXPECT_THAT([&] { TestApp app({{Register}, files}); },
-                    testing::ThrowsMessage<ContentError>(testing::StartsWith(std::string("Bad.yaml:2: ") + message)));
+        EXPECT_THAT(
+            [&] {
+                TestApp app({{Register}, files});
+            },
+            testing::ThrowsMessage<ContentError>(testing::StartsWith(std::string("Bad.yaml:2: ") + message)));
     }
 }
 
