@@ -7,8 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # No fused multiply-add: a seed and a script must give the same run on every machine.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 reports both inside the standard library's own string and vector code.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+    # g++ 12 reports these wrongly: in the standard library's strings and vectors, and behind a handle's own check.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-use-after-free -fpch-preprocess)
 endif()
 
 if(VOSSEL_SANITIZE)

@@ -1,0 +1,146 @@
+#include "engine/scene/probe.h"
+#include "support/allocations.h"
+
+namespace engine {
+namespace {
+
+using test::IsNear;
+using test::TestApp;
+
+const TestApp::Setup kSetup = WithProbes({
+    {"A.yaml", "{components: [Probe], children: [{name: B, components: [Probe]}]}"},
+    {"Asleep.yaml", "{base: /A, name: A, active: false}"},
+    {"Shy.yaml", "{base: /A, name: A, components: [Probe: {hideIn: Create}]}"},
+    {"Broken.yaml", "{base: /A, name: A, components: [Probe: {throwIn: Create}]}"},
+    {"Ordered.yaml",
+     "{base: /A, name: A, components: [Probe: {ticks: true}], with: {B: {components: [Probe: {ticks: true, order: "
+     "-1}]}}}"},
+    {"Empty.yaml", "scene: Empty"},
+});
+
+TEST(Node, AnActiveCopyIsCreatedInsideTheCallParentsFirstAndStartsLater) {
+    TestApp app(kSetup);
+    EXPECT_EQ(Trace(app), "") << "templates get no callbacks";
+    app.Spawn("A");
+    EXPECT_EQ(Trace(app), "A.Create A.Enable B.Create B.Enable");
+    app.RunFrames(2);
+    EXPECT_EQ(Trace(app), "A.Focus B.Focus A.Start B.Start");
+}
+
+TEST(Node, AnInactiveCopyWaitsAndOneMayDeactivateItselfWhileBeingCreated) {
+    TestApp app(kSetup);
+    Node& asleep = app.Spawn("Asleep");
+    app.RunFrames();
+    EXPECT_EQ(Trace(app), "");
+    EXPECT_NE(asleep.Children()[0]->GetComponent<Probe>(), nullptr);
+    asleep.SetActive(true);
+    EXPECT_EQ(Trace(app), "A.Create A.Enable B.Create B.Enable");
+
+    Node& shy = app.Spawn("Shy");
+    EXPECT_EQ(Trace(app), "A.Create");
+    shy.SetActive(true);
+    EXPECT_EQ(Trace(app), "A.Enable B.Create B.Enable");
+}
+
+TEST(Node, OwnFlagHierarchyAndEnabledAreThreeThings) {
+    TestApp app(kSetup);
+    Node& a = app.Spawn("A");
+    Probe& b = app.Get<Probe>("B");
+    app.TakeLog();
+
+    b.SetEnabled(false);
+    a.SetActive(false);
+    EXPECT_TRUE(b.GetNode().IsActive());
+    EXPECT_FALSE(b.GetNode().IsActiveInHierarchy());
+    b.SetEnabled(true);
+    EXPECT_EQ(Trace(app), "B.Disable A.Disable");
+    b.GetNode().SetParent(nullptr);
+    Node::Create("C")->AddComponent<Probe>();
+    EXPECT_EQ(Trace(app), "B.Enable C.Create C.Enable");
+}
+
+TEST(Node, ExecutionOrderRulesStartsAndUpdates) {
+    TestApp app(kSetup);
+    app.RunFrames();
+    app.Spawn("Ordered");
+    app.TakeLog();
+    app.RunFrames();
+    EXPECT_EQ(Trace(app), "B.Start A.Start B.Fixed A.Fixed B.Update A.Update B.Late A.Late");
+}
+
+TEST(Node, AnExceptionEndsOnlyItsCallback) {
+    TestApp app(kSetup);
+    app.Spawn("Broken");
+    EXPECT_EQ(app.Log()[1], "[exception] A reference is not set (in Probe of A)");
+    EXPECT_THAT(Trace(app), testing::EndsWith("A.Enable B.Create B.Enable"));
+}
+
+TEST(Node, DestructionWaitsForTheFramesEndAndSurvivesReparenting) {
+    TestApp app(kSetup);
+    const Handle a = &app.Spawn("A");
+    const Handle b = &app.Find("B");
+    const Handle shelter = Node::Create("Shelter");
+    const Handle stray = Node::Create("Stray");
+    app.RunFrames();
+    app.TakeLog();
+    a->GetComponent<Probe>()->during = [&](std::string_view) {
+        b->SetParent(shelter.Get());
+        stray->SetParent(a.Get());
+    };
+
+    b->Destroy();
+    a->Destroy();
+    a->Destroy();
+    EXPECT_TRUE(a && b);
+    app.RunFrames();
+    EXPECT_EQ(Trace(app), "A.Disable B.Disable A.Destroy B.Destroy");
+    EXPECT_FALSE(a || b || stray);
+    EXPECT_THAT(shelter->Children(), testing::IsEmpty());
+}
+
+TEST(Node, AKeptObjectKeepsItsChildrenAndOneThatLosesItsParentJoinsTheScene) {
+    TestApp app(kSetup);
+    app.LoadScene("Empty");
+    const Handle kept = Node::Create("Kept");
+    const Handle child = Node::Create("Child", kept.Get());
+    const Handle orphan = Node::Create("Orphan", kept.Get());
+    kept->KeepAcrossScenes();
+    orphan->SetParent(nullptr);
+    app.LoadScene("Empty");
+    EXPECT_TRUE(kept && child);
+    EXPECT_FALSE(orphan);
+}
+
+TEST(Node, ReparentingKeepsTheWorldOrTheLocalPose) {
+    TestApp app;
+    Node& parent = *Node::Create("Parent");
+    parent.SetLocalPose({{10, 0, 0}, Euler(0, 90, 0), Vec3(2)});
+    Node& node = *Node::Create("Node");
+    node.SetPosition({0, 0, 1});
+
+    node.SetParent(&parent, Keep::Local);
+    EXPECT_THAT(node.Position(), IsNear({12, 0, 0}));
+    parent.SetPosition({20, 0, 0});
+    node.SetParent(nullptr, Keep::World);
+    EXPECT_THAT(node.LocalPosition(), IsNear({22, 0, 0}));
+    EXPECT_THAT(node.LocalScale(), IsNear(Vec3(2)));
+    EXPECT_THAT(node.Forward(), IsNear(kRight));
+}
+
+struct Walker final : Component {
+    void FixedUpdate() override { GetNode().SetPosition(GetNode().Position() + kRight * Time::Delta()); }
+};
+
+TEST(Node, WhatMovesInFixedStepsIsDrawnSmoothlyAndASteadyFrameAllocatesNothing) {
+    TestApp app;
+    Node& node = Node::Create("Walker")->AddComponent<Walker>()->GetNode();
+    app.RunFrames(5);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = node.DrawnPose().position.x;
+        EXPECT_EQ(test::AllocationsIn([&] { app.RunFrames(); }), 0U);
+        EXPECT_NEAR(node.DrawnPose().position.x - before, 1.0F / 60, 1e-4F);
+    }
+}
+
+}  // namespace
+}  // namespace engine
