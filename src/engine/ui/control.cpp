@@ -1,0 +1,29 @@
+#include "engine/ui/control.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+
+namespace engine::ui {
+
+bool Control::IsShown() const {
+    for (const Node* node = &GetNode(); node; node = node->Parent()) {
+        const Canvas* canvas = node->GetComponent<Canvas>();
+        if (canvas && !canvas->IsEnabled()) return false;
+    }
+    return IsActiveAndEnabled();
+}
+
+bool Control::IsUsable() const {
+    for (const Node* node = &GetNode(); node; node = node->Parent()) {
+        const CanvasGroup* group = node->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->Interactable()) return false;
+    }
+    return interactable && IsShown();
+}
+
+Control::Look Control::CurrentLook() const {
+    return interactable ? Look{} : Look{disabledTint, disabledGrey};
+}
+
+}  // namespace engine::ui
