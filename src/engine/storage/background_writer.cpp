@@ -1,0 +1,65 @@
+#include "engine/storage/background_writer.h"
+
+#include <utility>
+
+#include "engine/storage/files.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> TryWrite(const std::filesystem::path& path, std::string_view content) {
+    try {
+        Files::Write(path, content);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+}  // namespace
+
+BackgroundWriter::BackgroundWriter(std::filesystem::path path) : path(std::move(path)), thread([this] { Work(); }) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        const std::lock_guard lock(mutex);
+        isClosing = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void BackgroundWriter::Write(std::string content) {
+    const std::lock_guard lock(mutex);
+    waiting = std::move(content);
+    changed.notify_all();
+}
+
+void BackgroundWriter::Finish() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !isWriting; });
+}
+
+std::optional<std::string> BackgroundWriter::Failure() {
+    const std::lock_guard lock(mutex);
+    return failure;
+}
+
+void BackgroundWriter::Work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return waiting || isClosing; });
+        if (!waiting) return;
+        const std::string content = *std::exchange(waiting, std::nullopt);
+        isWriting = true;
+        lock.unlock();
+        std::optional<std::string> outcome = TryWrite(path, content);
+        lock.lock();
+        failure = std::move(outcome);
+        isWriting = false;
+        changed.notify_all();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/storage_error.h"
+
+/// Whole-file operations on the player's data. They never log, so any thread may call them.
+namespace engine::Files {
+
+/// The file's bytes, or nothing when it does not exist. Throws StorageError, also for an absurdly large file.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file so that a crash leaves its old or its new content. Creates no folder. Throws StorageError.
+void Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// A missing file is no error. Throws StorageError.
+void Delete(const std::filesystem::path& path);
+
+/// Renames a file to `<name>.unreadable`, out of the next save's way; one kept earlier gets a number.
+/// False when it could not be moved.
+bool KeepAside(const std::filesystem::path& path);
+
+}  // namespace engine::Files

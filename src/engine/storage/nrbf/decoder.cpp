@@ -1,0 +1,95 @@
+#include "engine/storage/nrbf/decoder.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/storage/nrbf/registry.h"
+
+namespace engine::nrbf {
+
+namespace {
+
+// An object held by value is copied for each reference to it, so a small stream could ask for endless work.
+constexpr size_t kEffortPerByte = 4;
+constexpr size_t kSpareEffort = 1 << 17;
+// Maps and sets search from the front. This allows one of 16,000 keys, far more than a game saves.
+constexpr size_t kMostKeyComparisons = 1 << 27;
+
+}  // namespace
+
+Decoder::Decoder(const Document& document, size_t streamSize)
+    : document(document), effortLeft(streamSize * kEffortPerByte + kSpareEffort) {}
+
+template <class Kind>
+const Kind& Decoder::ObjectOf(const Value& value, std::string_view wanted) const {
+    if (const auto* reference = std::get_if<Reference>(&value)) {
+        if (const auto* object = std::get_if<Kind>(&document.objects.at(reference->id))) return *object;
+    }
+    throw StorageError(fmt::format("The stream holds something else in place of {}", wanted));
+}
+
+void Decoder::Decode(const Value& value, std::string& target) {
+    target = std::holds_alternative<Null>(value) ? "" : ObjectOf<std::string>(value, "a text");
+    Spend(target.size());
+}
+
+void Decoder::Decode(const Value& value, StoredObject& target) {
+    if (std::holds_alternative<Null>(value)) {
+        target = nullptr;
+    } else {
+        target = RegisteredByName(ObjectOf<Instance>(value, "a record").type->name).decode(*this, value);
+    }
+}
+
+const Instance& Decoder::InstanceOf(const Value& value, const std::string& className) {
+    const auto& instance = ObjectOf<Instance>(value, className);
+    if (instance.type->name != className) {
+        throw StorageError(fmt::format("The stream holds {} in place of {}", Printable(instance.type->name), className));
+    }
+    Spend(instance.values.size() + 1);
+    return instance;
+}
+
+const Array& Decoder::ArrayOf(const Value& value, bool holdsKeys) {
+    const auto& array = ObjectOf<Array>(value, "an array");
+    Spend(array.values.size());
+    if (holdsKeys) keyComparisons += array.values.size() * array.values.size() / 2;
+    if (keyComparisons > kMostKeyComparisons) throw StorageError("The stream's maps and sets are too large");
+    return array;
+}
+
+Decoder::Shared& Decoder::SharedEntry(const Value& value, std::type_index type) {
+    ObjectOf<Instance>(value, "a record");
+    Shared& entry = shared[std::get<Reference>(value).id];
+    if (entry.object && entry.object.Type() != type) throw StorageError("The stream uses one object as two classes");
+    Reach(depth + entry.height);
+    return entry;
+}
+
+const Value& Decoder::MemberOf(const Instance& instance, std::string_view name) {
+    const std::vector<Member>& members = instance.type->members;
+    const auto found = std::ranges::find(members, name, &Member::name);
+    if (found == members.end()) {
+        throw StorageError(fmt::format("The stream's {} lacks the member {}", instance.type->name, name));
+    }
+    return instance.values[static_cast<size_t>(found - members.begin())];
+}
+
+uint64_t Decoder::BitsOf(const Value& value, PrimitiveType type) {
+    const auto* primitive = std::get_if<Primitive>(&value);
+    if (!primitive || primitive->type != type) throw StorageError("The stream holds a member of the wrong type");
+    return primitive->bits;
+}
+
+void Decoder::Reach(int level) {
+    if (level > kDeepest) throw StorageError("The stream's objects are nested too deeply");
+    deepest = std::max(deepest, level);
+}
+
+void Decoder::Spend(size_t effort) {
+    if (effort > effortLeft) throw StorageError("The stream repeats its objects too often");
+    effortLeft -= effort;
+}
+
+}  // namespace engine::nrbf

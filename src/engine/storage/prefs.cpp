@@ -1,0 +1,185 @@
+#include "engine/storage/prefs.h"
+
+#include <cmath>
+#include <map>
+#include <variant>
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/scene/app.h"
+#include "engine/storage/background_writer.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+
+namespace engine::Prefs {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+Values FromJson(std::string_view text) {
+    const Json root = Json::Parse(text);
+    if (!root.Is(Json::Kind::Object)) throw StorageError("The file holds no JSON object");
+    Values values;
+    for (const Json& item : root.Items()) {
+        if (item.Is(Json::Kind::String)) {
+            values[item.Key()] = item.Text();
+        } else if (const std::optional<int> whole = item.AsInt()) {
+            values[item.Key()] = *whole;
+        } else if (const std::optional<float> number = item.AsFloat()) {
+            values[item.Key()] = *number;
+        } else {
+            throw StorageError(Json::Quote(item.Key()) + " is neither a number nor a text");
+        }
+    }
+    return values;
+}
+
+std::string ToJson(const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return Json::Quote(*text);
+    if (const auto* whole = std::get_if<int>(&value)) return fmt::to_string(*whole);
+    // A float must not read back as an int.
+    const std::string number = fmt::to_string(std::get<float>(value));
+    return number.find_first_of(".e") == std::string::npos ? number + ".0" : number;
+}
+
+std::string ToJson(const Values& values) {
+    std::string text = "{";
+    for (const auto& [key, value] : values) {
+        text += fmt::format("{}\n  {}: {}", text.size() > 1 ? "," : "", Json::Quote(key), ToJson(value));
+    }
+    return text + "\n}\n";
+}
+
+class Store : public Tracked {
+public:
+    Store() {
+        Load();
+        App::FocusChanged().Add(this, &Store::OnFocusChanged);
+        App::Quitting().Add(this, &Store::SaveAndWait);
+    }
+
+    ~Store() override { SaveAndWait(); }
+
+    const Value* Find(std::string_view key) const {
+        const auto found = values.find(key);
+        return found != values.end() ? &found->second : nullptr;
+    }
+
+    void Set(std::string_view key, Value value) {
+        const auto found = values.find(key);
+        if (found == values.end()) {
+            values.emplace(key, std::move(value));
+            isChanged = true;
+        } else if (found->second != value) {
+            found->second = std::move(value);
+            isChanged = true;
+        }
+    }
+
+    void Delete(std::string_view key) { isChanged |= values.erase(std::string(key)) > 0; }
+
+    void DeleteAll() {
+        isChanged |= !values.empty();
+        values.clear();
+    }
+
+    void Save() {
+        const bool mustRetry = ReportFailure();
+        if (std::exchange(isChanged, false) || mustRetry) writer.Write(ToJson(values));
+    }
+
+    void SaveAndWait() {
+        writer.Finish();
+        Save();
+        writer.Finish();
+        ReportFailure();
+    }
+
+private:
+    void Load() {
+        try {
+            if (const std::optional<std::string> text = Files::Read(path)) values = FromJson(*text);
+        } catch (const StorageError& error) {
+            Log::Warning("The preferences in {} cannot be read and start afresh. {}", path.string(), error.what());
+            Files::KeepAside(path);
+        }
+    }
+
+    void OnFocusChanged(bool hasFocus) {
+        if (!hasFocus) SaveAndWait();
+    }
+
+    /// True while writes fail. Warns only when they begin to, since the game commits every second.
+    bool ReportFailure() {
+        const std::optional<std::string> failure = writer.Failure();
+        if (failure && !isFailing) Log::Warning("The preferences were not saved. {}", *failure);
+        return isFailing = failure.has_value();
+    }
+
+    const std::filesystem::path path = App::DataFolder() / "prefs.json";
+    BackgroundWriter writer{path};
+    Values values;
+    bool isChanged = false;
+    bool isFailing = false;
+};
+
+template <class T>
+const T* Get(std::string_view key) {
+    return std::get_if<T>(Static<Store>().Find(key));
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+    return Static<Store>().Find(key) != nullptr;
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Get<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    // JSON has one kind of number, and another program may have written 2.0 as 2.
+    if (const int* whole = Get<int>(key)) return static_cast<float>(*whole);
+    const float* value = Get<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Get<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Static<Store>().Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) return DeleteKey(key);
+    Static<Store>().Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Static<Store>().Set(key, std::string(value));
+}
+
+void DeleteKey(std::string_view key) {
+    Static<Store>().Delete(key);
+}
+
+void DeleteAll() {
+    Static<Store>().DeleteAll();
+}
+
+void Save() {
+    if (App::HasFocus() && !App::IsQuitting()) {
+        Static<Store>().Save();
+    } else {
+        Static<Store>().SaveAndWait();
+    }
+}
+
+}  // namespace engine::Prefs

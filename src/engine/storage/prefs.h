@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values that outlast the run, in `prefs.json` in the data folder. A getter gives its fallback when the key
+/// is missing or holds another kind of value. Nothing here throws: trouble with the file is a warning.
+namespace engine::Prefs {
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+/// A value that is not finite deletes the key: the file cannot hold it.
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Commits what has changed. In play it writes in the background; out of focus and at quit, when the process may be
+/// ended at any moment, it waits for the disk. Losing focus and quitting commit by themselves.
+void Save();
+
+}  // namespace engine::Prefs
