@@ -68,8 +68,8 @@ void AudioMixer::Start(Playback playback) {
 }
 
 const AudioMixer::Playback* AudioMixer::ClipOf(const AudioSource& source) const {
-    const auto found =
-        std::ranges::find_if(playbacks, [&](const Playback& each) { return each.source == &source && !each.isOneShot; });
+    const auto found = std::ranges::find_if(
+        playbacks, [&](const Playback& each) { return each.source == &source && !each.isOneShot; });
     return found != playbacks.end() ? &*found : nullptr;
 }
 

@@ -64,7 +64,8 @@ private:
     bool playOnEnable = true;
     /// Where the next Play starts.
     float cue = 0;
-    ENGINE_FIELDS(AudioSource, clip, output, volume, pitch, loop, mute, priority, spatialBlend, minDistance, playOnEnable)
+    ENGINE_FIELDS(AudioSource, clip, output, volume, pitch, loop, mute, priority, spatialBlend, minDistance,
+                  playOnEnable)
 };
 
 }  // namespace engine

@@ -29,7 +29,9 @@
 namespace engine {
 
 template <class T>
-concept StoredRecord = requires { T::kStoredName; };
+concept StoredRecord = requires {
+    T::kStoredName;
+};
 
 /// Calls `visit(name, member)` for each stored member of a record, in order.
 template <class Record, class Visit>

@@ -10,7 +10,8 @@
 namespace sdk {
 
 /// Logs `[sdk] service call name key=value ...`.
-void LogCall(std::string_view service, std::string_view call, std::string_view name = {}, const Parameters& values = {});
+void LogCall(std::string_view service, std::string_view call, std::string_view name = {},
+             const Parameters& values = {});
 
 /// Runs a routine that outlasts scene changes; it is how a stand-in answers later.
 void RunInBackground(engine::Routine routine);

@@ -69,14 +69,16 @@ TEST(Serializer, WritesThePublishedFormat) {
     EXPECT_EQ(Serialize(Switches{-7, false}), Stream(kSwitchesClass + Int(-7) + "\0"s));
     EXPECT_EQ(Serialize(Empty{}), Stream(kLibrary + "\x05" + Int(1) + Text("Empty") + Int(0) + Int(2)));
     EXPECT_EQ(Serialize("hello"s), Stream("\x06" + Int(1) + Text("hello")));
-    EXPECT_EQ(Serialize(5), Stream("\x04" + Int(1) + Text("System.Int32") + Int(1) + Text("m_value") + "\0\x08"s + Int(5)));
+    EXPECT_EQ(Serialize(5),
+              Stream("\x04" + Int(1) + Text("System.Int32") + Int(1) + Text("m_value") + "\0\x08"s + Int(5)));
 }
 
 TEST(Serializer, ReadsARecordAsOtherWritersSpellIt) {
     const std::string streams[] = {
         // Another library and version, and spare bytes after the end.
         Stream("\x0c" + Int(77) + Text("Game, Version=9.1") + "\x05" + kSwitchesNames + "\0\0\x08\x01"s + Int(77) +
-               Int(3) + "\0"s) + "\0\0\0"s,
+               Int(3) + "\0"s) +
+            "\0\0\0"s,
         // No member types.
         Stream(kLibrary + "\x03" + kSwitchesNames + Int(2) + Int(3) + "\0"s),
         // Other order, a boxed value and a member we do not know.
@@ -138,7 +140,9 @@ TEST(Serializer, BuildsOnlyTheClassAskedForOrARegisteredOne) {
 TEST(Serializer, RefusesHostileStreams) {
     using Links = std::vector<std::shared_ptr<Link>>;
     using Texts = std::vector<std::string>;
-    const auto linkClass = [](int id) { return "\x05" + Int(id) + Text("Link") + Int(1) + Text("next") + "\x02" + Int(9); };
+    const auto linkClass = [](int id) {
+        return "\x05" + Int(id) + Text("Link") + Int(1) + Text("next") + "\x02" + Int(9);
+    };
     const auto link = [](int id, int classId) { return "\x01" + Int(id) + Int(classId); };
     const auto to = [](int id) { return "\x09" + Int(id); };
     const int huge = 0x7fffffff;
@@ -155,7 +159,8 @@ TEST(Serializer, RefusesHostileStreams) {
         {FailureOf<Switches>(Stream("\x05" + Int(1) + Text("Sample.Switches") + Int(0) + Int(2))), "lacks the member"},
         // Nested in the bytes, chained by references, and chained backwards so that each link is met at depth 1.
         {FailureOf<Link>(Stream(linkClass(1) + Repeat(9999, [&](int i) { return link(i + 2, 1); }))), "too deeply"},
-        {FailureOf<Link>(Stream(linkClass(1) + Repeat(9999, [&](int i) { return to(i + 2) + link(i + 2, 1); }) + "\x0a")),
+        {FailureOf<Link>(
+             Stream(linkClass(1) + Repeat(9999, [&](int i) { return to(i + 2) + link(i + 2, 1); }) + "\x0a")),
          "too deeply"},
         {FailureOf<Links>(ListOf<Link>("\x10" + Int(2) + Int(1000) + linkClass(3) + "\x0a" +
                                        Repeat(999, [&](int i) { return link(i + 4, 3) + to(i + 3); }))),
@@ -164,8 +169,9 @@ TEST(Serializer, RefusesHostileStreams) {
         {FailureOf<Texts>(ListOf<std::string>("\x11" + Int(2) + Int(10000) + "\x06" + Int(3) + "\x80\x80\x01" +
                                               std::string(16384, 'x') + Repeat(9999, [&](int) { return to(3); }))),
          "too often"},
-        {FailureOf<OrderedSet<int>>(Stream("\x05" + Int(1) + Text(nrbf::NameOf<OrderedSet<int>>()) + Int(1) + Text("keys") +
-                                           "\x02" + Int(9) + "\x0f" + Int(2) + Int(50000) + "\x08" + Repeat(50000, Int))),
+        {FailureOf<OrderedSet<int>>(Stream("\x05" + Int(1) + Text(nrbf::NameOf<OrderedSet<int>>()) + Int(1) +
+                                           Text("keys") + "\x02" + Int(9) + "\x0f" + Int(2) + Int(50000) + "\x08" +
+                                           Repeat(50000, Int))),
          "too large"},
     };
     for (const auto& [failure, reason] : cases) EXPECT_NE(failure.find(reason), std::string::npos) << failure;

@@ -55,7 +55,8 @@ struct Wave {
 };
 
 TEST(Xml, FillsARecordByMemberNames) {
-    const auto wave = ReadXml<Wave>("<Wave><Counts><int>3</int><int>5</int></Counts><Name>A &amp; B</Name><Odd/></Wave>");
+    const auto wave =
+        ReadXml<Wave>("<Wave><Counts><int>3</int><int>5</int></Counts><Name>A &amp; B</Name><Odd/></Wave>");
     EXPECT_EQ(wave.Name, "A & B");
     EXPECT_EQ(wave.Delay, 2);
     EXPECT_EQ(wave.Counts, (std::vector{3, 5}));

@@ -45,7 +45,8 @@ void Decoder::Decode(const Value& value, StoredObject& target) {
 const Instance& Decoder::InstanceOf(const Value& value, const std::string& className) {
     const auto& instance = ObjectOf<Instance>(value, className);
     if (instance.type->name != className) {
-        throw StorageError(fmt::format("The stream holds {} in place of {}", Printable(instance.type->name), className));
+        throw StorageError(
+            fmt::format("The stream holds {} in place of {}", Printable(instance.type->name), className));
     }
     Spend(instance.values.size() + 1);
     return instance;

@@ -31,7 +31,16 @@ enum class PrimitiveType : uint8_t {
     UInt64 = 16,
 };
 
-enum class BinaryType : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class BinaryType : uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 /// The declared type of a member or of an array's elements.
 struct SlotType {

@@ -54,7 +54,8 @@ private:
     Value EncodeInstance(const T& object, Reference id) {
         Instance instance{ClassOf<T>()};
         Descend();
-        Shape<T>::Visit(object, [&](std::string_view, const auto& member) { instance.values.push_back(Encode(member)); });
+        Shape<T>::Visit(object,
+                        [&](std::string_view, const auto& member) { instance.values.push_back(Encode(member)); });
         --depth;
         return Store(id, std::move(instance));
     }

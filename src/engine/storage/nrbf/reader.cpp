@@ -237,7 +237,8 @@ Document Read(std::string_view bytes, const Class* expected) {
 std::string Printable(std::string_view name) {
     constexpr size_t kLongest = 200;
     std::string text(name.substr(0, kLongest));
-    std::ranges::replace_if(text, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+    std::ranges::replace_if(
+        text, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
     return text;
 }
 
