@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/frame.h"
+
+namespace engine {
+
+/// Base of the components that pose nodes once a frame while they are enabled, in the order of their enabling.
+class Animated : public Component {
+protected:
+    /// `Animation` or `LateAnimation`.
+    explicit Animated(FrameStage stage) : stage(stage) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// For what trails behind a node: where it is drawn, so that the trail does not judder with the fixed steps.
+    /// Null gives the world's own pose.
+    static Pose SmoothPose(const Node* node);
+
+private:
+    friend class AnimatedList;
+
+    virtual void Animate(float seconds) = 0;
+
+    FrameStage stage;
+    std::size_t listedAt = 0;
+
+    bool unscaled = false;
+    ENGINE_FIELDS(Animated, unscaled)
+};
+
+}  // namespace engine
