@@ -41,6 +41,11 @@ std::string Node::Describe() const {
     return parent ? parent->Describe() + "/" + name : name;
 }
 
+void Node::SetLayer(int value) {
+    layer = value;
+    MarkWorldStale();  // which is how its colliders learn of it
+}
+
 void Node::SetActive(bool on) {
     active = on;
     Static<World>().Refresh(*this);

@@ -35,7 +35,7 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
 
     /// The node's own flag.
     bool IsActive() const { return active; }
@@ -84,6 +84,8 @@ public:
     Mat4 DrawnMatrix() const { return DrawnPose().Matrix(); }
     /// For a node that is placed over another every frame: it is then drawn with that node's smoothing.
     void SetDrawnWith(Handle<Node> leader) { drawnWith = leader; }
+    /// For a jump: what this fixed step does to the node's pose is drawn at once.
+    void SkipSmoothing();
 
     const std::vector<Component*>& Components() const { return components; }
     /// On an active node the component is created and enabled inside this call.
@@ -141,7 +143,6 @@ private:
     Pose& EditPose();
     void MarkWorldStale();
     const Pose& RefreshWorldPose() const;
-    void SkipSmoothing();
 
     Node* parent = nullptr;
     Pose local;

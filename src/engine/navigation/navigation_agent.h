@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Keeps its node on the navigation mesh, onto which it snaps when enabled. It finds no paths: its owner steers it.
+class NavigationAgent final : public Component {
+public:
+    /// Goes as far as it can, sliding along the mesh's edges and along obstacles. Off the mesh it stays where it is.
+    void Move(Vec3 offset);
+    /// Jumps to the mesh near the point; false, and no jump, when there is none within `snapDistance`.
+    /// An agent that is disabled, or in a scene with no mesh, jumps to the point itself.
+    bool Warp(Vec3 point);
+    /// False while disabled.
+    bool IsOnMesh() const;
+
+    float Radius() const { return radius; }
+    /// These three are for whoever steers the agent; `Move` does not look at them.
+    float StoppingDistance() const { return stoppingDistance; }
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+    bool IsStopped() const { return stopped; }
+    void SetStopped(bool on) { stopped = on; }
+
+private:
+    void OnEnable() override;
+    bool SnapTo(Vec3 point);
+    bool IsWhereItWasPut() const;
+
+    /// The mesh polygon that the agent was last put on, and where; 0 for none.
+    std::uint32_t polygon = 0;
+    Vec3 place;
+    bool stopped = false;
+
+    float radius = 0.5F;
+    float height = 2;
+    float speed = 3.5F;
+    float stoppingDistance = 0;
+    float snapDistance = 5;
+    ENGINE_FIELDS(NavigationAgent, radius, height, speed, stoppingDistance, snapDistance)
+};
+
+}  // namespace engine
