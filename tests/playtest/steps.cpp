@@ -1,5 +1,6 @@
 #include "playtest/steps.h"
 
+#include "engine/platform/screenshot.h"
 #include "engine/scene/app.h"
 
 namespace playtest {
@@ -24,11 +25,20 @@ Step NetworkStep(std::string_view argument) {
     return [on = ParseOnOff(argument)](Session&) { App::SetOnline(on); };
 }
 
+Step ShotStep(std::string_view argument) {
+    return [file = ParseText(argument)](Session&) {
+        try {
+            const Screenshot shot = TakeScreenshot();
+            SavePng(shot.picture, file);
+            Log::Info("[shot] {}: {} calls, {} triangles", file, shot.stats.calls, shot.stats.triangles);
+        } catch (const std::runtime_error& error) {
+            throw StepFailed(error.what());
+        }
+    };
+}
+
 constexpr std::pair<std::string_view, Step (*)(std::string_view)> kSteps[] = {
-    {"wait", WaitStep},
-    {"await", AwaitStep},
-    {"focus", FocusStep},
-    {"network", NetworkStep},
+    {"wait", WaitStep}, {"await", AwaitStep}, {"focus", FocusStep}, {"network", NetworkStep}, {"shot", ShotStep},
 };
 
 }  // namespace

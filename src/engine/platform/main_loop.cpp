@@ -1,0 +1,62 @@
+#include "engine/platform/main_loop.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+#include "engine/core/statics.h"
+#include "engine/input/screen.h"
+#include "engine/platform/event_translator.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/window.h"
+#include "engine/render/draw/frame_drawer.h"
+#include "engine/scene/app.h"
+#include "engine/scene/application.h"
+#include "engine/scene/frame.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMinimizedFrameRate = 10;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// A static, so that it outlasts the statics that own GL objects, which are all made after it.
+class GameWindow : public Tracked {
+public:
+    GameWindow() { OnFrame(FrameStage::Draw).Add(this, &GameWindow::Draw); }
+
+    void TakeEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) translator.Translate(event, window.Points());
+        Screen::Resize(window.Pixels().x, window.Pixels().y);
+    }
+
+    int FrameRate() const { return window.IsMinimized() ? kMinimizedFrameRate : App::TargetFrameRate(); }
+
+private:
+    void Draw() {
+        if (window.IsMinimized()) return;
+        Static<FrameDrawer>().Draw();
+        window.ShowFrame();
+    }
+
+    Window window{Window::Kind::OnScreen};
+    EventTranslator translator;
+};
+
+}  // namespace
+
+void RunInWindow(Application& application) {
+    interrupted = 0;
+    for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { interrupted = 1; });
+
+    GameWindow& window = Static<GameWindow>();
+    FramePacer pacer;
+    while (!interrupted && !App::IsQuitRequested()) {
+        const float seconds = pacer.WaitForFrame(window.FrameRate());
+        window.TakeEvents();
+        application.RunFrame(seconds);
+    }
+}
+
+}  // namespace engine

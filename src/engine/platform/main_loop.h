@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class Application;
+
+/// Opens the window and runs frames until it is closed, the game asks to quit, or SIGINT or SIGTERM arrives.
+/// The window stays until the application ends. Throws `DisplayError`.
+void RunInWindow(Application& application);
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/statics.h"
+#include "engine/input/screen.h"
+#include "engine/render/render_world.h"
+
+namespace engine {
+
+Camera* Camera::Main() {
+    const std::vector<Camera*>& cameras = Static<RenderWorld>().cameras;
+    return cameras.empty() ? nullptr : cameras.back();
+}
+
+void Camera::OnEnable() {
+    Static<RenderWorld>().cameras.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Static<RenderWorld>().cameras, this);
+}
+
+Vec2 Camera::HalfViewAt(float depth) const {
+    const float halfHeight = orthographic ? std::max(orthographicSize, 0.001f)
+                                          : depth * std::tan(Clamp(fieldOfView, 1, 179) * kDegreesToRadians / 2);
+    return Screen::Size() * (halfHeight / Screen::Size().y);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+    const Vec3 local = Inverse(GetNode().Rotation()) * (point - GetNode().Position());
+    return SafeDivide(local, Vec3(2.0f * HalfViewAt(local.z), 1)) + Vec3(0.5f, 0.5f, 0);
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+    const Vec2 offset = (Vec2(point) * 2.0f - 1.0f) * HalfViewAt(point.z);
+    return GetNode().Position() + GetNode().Rotation() * Vec3(offset, point.z);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1));
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Vec3 origin = ScreenToWorldPoint({point, 0});
+    return {origin, Normalized(ScreenToWorldPoint({point, 1}) - origin)};
+}
+
+Frustum Camera::ViewFrustum() const {
+    return Frustum(WorldToClip(GetNode().WorldPose()));
+}
+
+Mat4 Camera::DrawnWorldToClip() const {
+    return WorldToClip(GetNode().DrawnPose());
+}
+
+Mat4 Camera::WorldToClip(const Pose& pose) const {
+    const Vec2 half = HalfViewAt(nearClip);
+    const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    return projection * glm::translate(glm::mat4_cast(Inverse(pose.rotation)), -pose.position);
+}
+
+}  // namespace engine

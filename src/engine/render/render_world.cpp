@@ -1,0 +1,85 @@
+#include "engine/render/render_world.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/statics.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw/draw_queue.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_data.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame.h"
+
+namespace engine {
+namespace {
+
+/// Lights a scene that has no light.
+const Vec3 kUsualSunAngles{55, 40, 0};
+
+View ViewOf(const Camera& camera, const Light* light) {
+    const Pose& pose = camera.GetNode().DrawnPose();
+    View view{.worldToClip = camera.DrawnWorldToClip(),
+              .position = pose.position,
+              .right = pose.rotation * kRight,
+              .up = pose.rotation * kUp,
+              .forward = pose.rotation * kForward,
+              .background = ToVec4(camera.Background())};
+    view.frustum = Frustum(view.worldToClip);
+    const Quat sun = light ? light->GetNode().DrawnPose().rotation : Euler(kUsualSunAngles);
+    (light ? *light : Static<Light>()).Illuminate(view, sun * -kForward);
+    return view;
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld() {
+    OnFrame(FrameStage::Visibility).Add(this, &RenderWorld::UpdateVisibility);
+}
+
+void RenderWorld::Add(Renderer& renderer) {
+    renderer.listedAt = renderers.size();
+    renderers.push_back(&renderer);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+    renderers.back()->listedAt = renderer.listedAt;
+    renderers[renderer.listedAt] = renderers.back();
+    renderers.pop_back();
+}
+
+void RenderWorld::UpdateVisibility() {
+    frustums.clear();
+    for (const Camera* camera : cameras) frustums.push_back(camera->ViewFrustum());
+
+    changes.clear();
+    for (Renderer* renderer : renderers) {
+        const Bounds bounds = renderer->WorldBounds();
+        const bool seen = std::ranges::any_of(frustums, [&](const Frustum& view) { return view.Intersects(bounds); });
+        if (seen != renderer->visible) changes.emplace_back(renderer, seen);
+    }
+    for (const auto& [renderer, seen] : changes) {
+        if (renderer && renderer->IsActiveAndEnabled()) renderer->SetVisible(seen);
+    }
+}
+
+void RenderWorld::Collect(const Camera& camera, DrawQueue& queue) {
+    queue.Begin(ViewOf(camera, lights.empty() ? nullptr : lights.back()));
+    sorted.clear();
+    for (const Renderer* renderer : renderers) {
+        if (!renderer->IsSorted()) {
+            renderer->Draw(queue);
+        } else if (const float depth = queue.GetView().DepthOf(renderer->GetNode().Position()); std::isfinite(depth)) {
+            sorted.push_back({renderer, depth});
+        }
+    }
+    std::ranges::sort(sorted, {}, [](const Sorted& each) {
+        const Renderer& renderer = *each.renderer;
+        return std::tuple(std::string_view(renderer.sortingLayer), renderer.sortingOrder, -each.depth,
+                          -renderer.InstanceId());
+    });
+    for (const Sorted& each : sorted) each.renderer->Draw(queue);
+    queue.Sort();
+}
+
+}  // namespace engine

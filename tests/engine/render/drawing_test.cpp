@@ -1,0 +1,137 @@
+#include "engine/core/statics.h"
+#include "engine/input/screen.h"
+#include "engine/platform/screenshot.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw/draw_queue.h"
+#include "engine/render/render_world.h"
+#include "engine/render/renderer.h"
+#include "support/allocations.h"
+#include "support/test_app.h"
+
+namespace engine {
+namespace {
+
+using test::IsNear;
+
+const Vec3 kRed{1, 0, 0};
+const Vec3 kBackground{0, 0, 1};
+
+constexpr const char* kProps = R"(
+entries:
+  Camera:
+    position: [0, 20, 0]
+    rotation: [90, 0, 0]
+    components: [Camera: {orthographic: true, orthographicSize: 10, background: "#00f"}]
+  Crate: {components: [MeshRenderer: {mesh: {box: 2, on: 0, color: "#f00", shadow: square}, material: {glow: 1}}]}
+  Floor: {components: [MeshRenderer: {mesh: {ground: 200, cell: 2, pattern: checks, colors: ["#fff"], glow: 1}}]}
+  Shadow: {components: [BlobShadow: {size: 4}]}
+  Label: {rotation: [90, 0, 0], components: [WorldText: {text: I, size: 12, color: "#f00"}]}
+  Puff:
+    components:
+      - ParticleSystem: {loop: true, rate: 60, speed: 0, size: 3, colors: ["#f00"]}
+  Arm:
+    components:
+      - SkinnedMeshRenderer:
+          mesh: {bones: [{name: Joint, count: 2, step: [0, 0, 1]}], bone: Joint, color: "#f00", glow: 1,
+                 tube: [[0, 0, 0], [0, 0, 1]], radius: 0.5}
+    children: [{name: Joint0}, {name: Joint1, position: [0, 0, 8]}]
+)";
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Screen::Resize(100, 100);
+        app.Spawn("props/Camera");
+    }
+
+    Screenshot Shoot() {
+        app.RunFrames();
+        return TakeScreenshot();
+    }
+
+    Vec3 ColorAt(Vec3 point) {
+        const ui::Bitmap picture = Shoot().picture;
+        const Vec3 at = Camera::Main()->WorldToScreenPoint(point);
+        return Vec3(picture.pixels.at((picture.height - 1 - ToInt(at.y)) * picture.width + ToInt(at.x))) / 255.0F;
+    }
+
+    static void Set(Node& node, std::string_view property, float value) {
+        node.GetComponent<Renderer>()->OwnMaterial().SetFloat(Material::PropertyId(property), value);
+    }
+
+    test::TestApp app{{.files = {{"props.yaml", kProps}}}};
+};
+
+TEST_F(Drawing, EachKindOfRendererShowsWhereItStands) {
+    for (const char* id : {"props/Crate", "props/Label", "props/Puff", "props/Arm"}) {
+        Node& node = app.Spawn(id);
+        node.SetPosition({5, 0, -6});
+        app.RunFrames(2);
+        EXPECT_THAT(ColorAt({5, 0, -6}), IsNear(kRed, 0.05F)) << id;
+        EXPECT_THAT(ColorAt({-5, 0, -6}), IsNear(kBackground)) << id;
+        node.SetActive(false);
+    }
+}
+
+TEST_F(Drawing, AnOwnMaterialChangesOnlyItsRenderer) {
+    Node& hit = app.Spawn("props/Crate");
+    app.Spawn("props/Crate").SetPosition({5, 0, 0});
+    Set(hit, "_Flash", 1);
+    Set(hit, "_NoSuchProperty", 1);
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsNear({1, 1, 1}));
+    EXPECT_THAT(ColorAt({5, 0, 0}), IsNear(kRed));
+
+    hit.GetComponent<Renderer>()->DestroyOwnMaterial();
+    Set(hit, "_Alpha", 0.5F);
+    EXPECT_NEAR(ColorAt({0, 0, 0}).r, 0.5F, 0.05F);
+}
+
+TEST_F(Drawing, BonesStretchAMeshAndFillCutsIt) {
+    Node& arm = app.Spawn("props/Arm");
+    EXPECT_THAT(ColorAt({0, 0, 7}), IsNear(kRed));
+    Set(arm, "_Fill", 0.5F);
+    EXPECT_THAT(ColorAt({0, 0, 3}), IsNear(kRed));
+    EXPECT_THAT(ColorAt({0, 0, 5}), IsNear(kBackground));
+}
+
+TEST_F(Drawing, ShadowsDarkenTheGroundButNotWhatStandsOnIt) {
+    app.Spawn("props/Floor");
+    app.Spawn("props/Shadow");
+    EXPECT_LT(ColorAt({0, 0, 0}).r, 0.8F);
+    app.Spawn("props/Crate");
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(kRed));
+}
+
+TEST_F(Drawing, CopiesShareCallsAndWhatIsOutOfViewCostsNothing) {
+    for (int i = 0; i < 600; ++i) {
+        Node& crate = app.Spawn("props/Crate");
+        crate.SetPosition({i < 500 ? i % 9 : 100, 0, 0});
+        Set(crate, "_Flash", static_cast<float>(i) / 600);
+    }
+    const gl::DrawStats crates = Shoot().stats;
+    EXPECT_EQ(crates.calls, 2);
+    EXPECT_EQ(crates.triangles, 500 * (12 + 2));
+
+    app.Spawn("props/Floor");
+    EXPECT_LT(Shoot().stats.triangles - crates.triangles, 20000 / 10);
+
+    for (int i = 0; i < 200; ++i) app.Spawn("props/Arm").SetPosition({i < 199 ? 0 : -8, 0, 0});
+    EXPECT_EQ(Shoot().stats.calls, 3 + 2);
+    EXPECT_THAT(ColorAt({-8, 0, 7}), IsNear(kRed));
+}
+
+TEST_F(Drawing, ASteadyFrameAllocatesNothing) {
+    for (const std::string& id : Content::Ids("props/")) app.Spawn(id);
+    DrawQueue queue;
+    const auto runSeconds = [&](int seconds) {
+        for (int frame = 0; frame < 60 * seconds; ++frame) {
+            app.RunFrames();
+            Static<RenderWorld>().Collect(*Camera::Main(), queue);
+        }
+    };
+    runSeconds(3);
+    EXPECT_EQ(test::AllocationsIn([&] { runSeconds(1); }), 0U);
+}
+
+}  // namespace
+}  // namespace engine
