@@ -2,6 +2,7 @@
 
 #include "engine/platform/screenshot.h"
 #include "engine/scene/app.h"
+#include "sdk/offline/placeholder_ads.h"
 
 namespace playtest {
 namespace {
@@ -37,8 +38,20 @@ Step ShotStep(std::string_view argument) {
     };
 }
 
+Step AdsStep(std::string_view argument) {
+    using enum sdk::AdBehaviour;
+    constexpr std::pair<std::string_view, sdk::AdBehaviour> kBehaviours[] = {
+        {"ok", Ok}, {"fail-load", FailLoad}, {"fail-show", FailShow}, {"skip", Skip}};
+    for (const auto& each : kBehaviours) {
+        if (each.first != argument) continue;
+        return [behaviour = each.second](Session&) { sdk::PlaceholderAds::Instance().SetBehaviour(behaviour); };
+    }
+    throw BadScript("expected ok, fail-load, fail-show or skip");
+}
+
 constexpr std::pair<std::string_view, Step (*)(std::string_view)> kSteps[] = {
-    {"wait", WaitStep}, {"await", AwaitStep}, {"focus", FocusStep}, {"network", NetworkStep}, {"shot", ShotStep},
+    {"wait", WaitStep},       {"await", AwaitStep}, {"focus", FocusStep},
+    {"network", NetworkStep}, {"shot", ShotStep},   {"ads", AdsStep},
 };
 
 }  // namespace

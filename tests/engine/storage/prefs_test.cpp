@@ -1,0 +1,94 @@
+#include "engine/storage/prefs.h"
+
+#include "engine/scene/app.h"
+#include "engine/storage/files.h"
+#include "support/test_app.h"
+
+namespace {
+
+using namespace engine;
+using test::TestApp;
+using testing::HasSubstr;
+
+class PrefsTest : public testing::Test {
+protected:
+    std::string OnDisk() const { return Files::Read(file).value_or("no file"); }
+
+    test::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "prefs.json";
+    const TestApp::Setup setup{.dataFolder = folder.Path()};
+};
+
+TEST_F(PrefsTest, QuittingCommitsAndEachValueKeepsItsKind) {
+    {
+        TestApp app(setup);
+        Prefs::SetInt("count", -3);
+        Prefs::SetFloat("whole", 2);
+        Prefs::SetFloat("time", 0.7F);
+        Prefs::SetFloat("lost", NAN);
+        Prefs::SetString("a \"key\"", "Жук\n");
+        Prefs::SetInt("gone", 1);
+        Prefs::DeleteKey("gone");
+    }
+    TestApp app(setup);
+    EXPECT_EQ(Prefs::GetInt("count"), -3);
+    EXPECT_EQ(Prefs::GetFloat("time"), 0.7F);
+    EXPECT_EQ(Prefs::GetFloat("whole"), 2);
+    EXPECT_EQ(Prefs::GetInt("whole", 9), 9);
+    EXPECT_EQ(Prefs::GetString("a \"key\""), "Жук\n");
+    EXPECT_FALSE(Prefs::HasKey("gone") || Prefs::HasKey("lost"));
+
+    Prefs::DeleteAll();
+    app.Quit();
+    EXPECT_EQ(OnDisk(), "{\n}\n");
+}
+
+TEST_F(PrefsTest, IsOnDiskWhenFocusIsLostAndAfterEveryCommitOutOfFocus) {
+    TestApp app(setup);
+    Prefs::SetInt("a", 1);
+    App::SetFocus(false);
+    app.RunFrames();
+    EXPECT_THAT(OnDisk(), HasSubstr("\"a\": 1"));
+
+    Prefs::SetInt("a", 2);
+    Prefs::Save();
+    EXPECT_THAT(OnDisk(), HasSubstr("\"a\": 2"));
+}
+
+TEST_F(PrefsTest, IsWrittenOnlyWhenChanged) {
+    Files::Write(file, R"({"a":1})");
+    TestApp app(setup);
+    Prefs::SetInt("a", 1);
+    Prefs::DeleteKey("b");
+    Prefs::Save();
+    app.Quit();
+    EXPECT_EQ(OnDisk(), R"({"a":1})");
+}
+
+TEST_F(PrefsTest, ADamagedFileGivesAWarningAndDefaultsAndIsKept) {
+    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})"}) {
+        Files::Write(file, damaged);
+        TestApp app(setup);
+        EXPECT_EQ(Prefs::GetInt("a", 5), 5);
+        EXPECT_EQ(app.Logged("[warning] The preferences"), 1);
+        EXPECT_EQ(Files::Read(folder.Path() / "prefs.json.unreadable"), damaged);
+    }
+}
+
+TEST_F(PrefsTest, AnUnwritableFolderWarnsOnceAndIsTriedAgain) {
+    TestApp app(setup);
+    std::filesystem::remove_all(folder.Path());
+    App::SetFocus(false);
+    for (int second = 0; second < 3; ++second) {
+        Prefs::SetInt("a", second);
+        Prefs::Save();
+    }
+    EXPECT_EQ(app.Logged("[warning] The preferences were not saved"), 1);
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+
+    std::filesystem::create_directory(folder.Path());
+    Prefs::Save();
+    EXPECT_THAT(OnDisk(), HasSubstr("\"a\": 2"));
+}
+
+}  // namespace
