@@ -20,6 +20,7 @@ constexpr float kFrameSeconds = 1.0F / 60;
 constexpr float kPortraitFieldOfView = 25;
 constexpr float kGameFieldOfView = 58.7F;
 constexpr float kGamePitch = 55;
+constexpr float kCaptionRoom = 0.18F;
 
 Node& Template(const std::string& id) {
     Node* found = Content::Find<Node>(id);
@@ -131,10 +132,10 @@ void Studio::Aim(const Bounds& bounds) {
     }
     const float radius = std::max(Length(bounds.extents), 0.2F);
     const float narrowness = std::min(1.0F, Screen::Size().x / Screen::Size().y);
-    const float distance = 1.05F * radius / narrowness / std::sin(kPortraitFieldOfView / 2 * kDegreesToRadians);
+    const float distance = 1.1F * radius / narrowness / std::sin(kPortraitFieldOfView / 2 * kDegreesToRadians);
     camera->GetComponent<Camera>()->SetFieldOfView(kPortraitFieldOfView);
     camera->SetRotation(Euler(framing.pitch, 180 + framing.turn, 0));
-    camera->SetPosition(bounds.center - camera->Forward() * distance);
+    camera->SetPosition(bounds.center - camera->Forward() * distance - camera->Up() * (radius * kCaptionRoom));
 
     // Its squares are a metre, or ten for a large model.
     floor->SetLocalScale(Vec3(radius > 10 ? 10 : 1));

@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-/// With the usual sky, this leaves a face that is turned to the sun at just its own colour.
-constexpr float kSunStrength = 0.4f;
+/// With the usual sky, this leaves level ground at just its own colour.
+constexpr float kSunStrength = 0.5f;
 
 }  // namespace
 

@@ -24,10 +24,10 @@ private:
     Color color{1, 0.95f, 0.82f};
     float intensity = 1;
     /// The light that comes from all of the sky, and back from the ground.
-    Color sky{0.64f, 0.66f, 0.74f};
-    Color bounce{0.52f, 0.47f, 0.56f};
+    Color sky{0.58f, 0.6f, 0.66f};
+    Color bounce{0.48f, 0.42f, 0.54f};
     Color rim{1, 0.97f, 0.9f};
-    Color shadow{0.08f, 0.08f, 0.25f, 0.3f};
+    Color shadow{0.08f, 0.06f, 0.3f, 0.28f};
     /// Replaces the camera's.
     std::optional<Color> background;
     /// The depths at which things start to fade into the background, and are gone.

@@ -141,8 +141,8 @@ void ParticleSystem::Emit() {
 Bounds ParticleSystem::WorldBounds() const {
     Bounds bounds{local ? Vec3(0) : GetNode().Position(), Vec3(0)};
     for (const Particle& particle : particles) {
-        bounds.Encapsulate(particle.position - particle.size);
-        bounds.Encapsulate(particle.position + particle.size);
+        bounds.Encapsulate(particle.position - particle.size / 2);
+        bounds.Encapsulate(particle.position + particle.size / 2);
     }
     return local ? bounds.Transformed(GetNode().WorldPose().Matrix()) : bounds;
 }

@@ -39,7 +39,7 @@ TEST_F(Particles, AReusedEffectBurstsWhereItIsPutAfterActivation) {
     const auto& pop = *node.GetComponent<ParticleSystem>();
     EXPECT_EQ(pop.ParticleCount(), 12);
     EXPECT_THAT(pop.WorldBounds().center, test::IsNear({10, 0, 0}));
-    EXPECT_THAT(pop.WorldBounds().extents, test::IsNear(Vec3(3)));
+    EXPECT_THAT(pop.WorldBounds().Size(), test::IsNear(Vec3(3)));
 }
 
 TEST_F(Particles, ALoopKeepsItsRateOnScaledTimeUntilStopped) {

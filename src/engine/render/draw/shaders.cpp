@@ -10,7 +10,7 @@ uniform vec3 eye, toSun, sun, sky, bounce, rimColor;
 
 vec3 Lit(vec3 color, vec3 normal, vec3 toEye, float glow, float rim) {
     // The sun wraps a little around a form, which keeps its dark side friendly.
-    float sunlit = clamp(dot(normal, toSun) * 0.9 + 0.25, 0.0, 1.0);
+    float sunlit = max(dot(normal, toSun) * 0.82 + 0.18, 0.0);
     vec3 light = mix(bounce, sky, normal.y * 0.5 + 0.5) + sun * sunlit;
     float edge = 1.0 - abs(dot(normal, toEye));
     return mix(color * light + rimColor * (rim * edge * edge * edge), color, glow);

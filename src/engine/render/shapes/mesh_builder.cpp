@@ -17,7 +17,7 @@ constexpr int kDeepestNesting = 16;
 constexpr int kTrianglesWorthChunking = 2000;
 constexpr int kChunksASide = 16;
 /// A blob fades out towards its rim, so it is made larger than what casts it.
-constexpr float kShadowSpread = 1.3f;
+constexpr float kShadowSpread = 1.22f;
 
 /// The root of the mesh that `shape` includes, with those of its defaults replaced that `shape` sets.
 Shape Included(const Shape& shape, int variant) {
