@@ -94,9 +94,6 @@ void EventTranslator::TranslateMouse(const SDL_Event& event, Vec2 windowPoints) 
 }
 
 void EventTranslator::TranslateTouch(const SDL_TouchFingerEvent& touch) {
-    // A trackpad reports its fingers too, but they are not on the screen.
-    if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-
     const bool isNew = touch.type == SDL_FINGERDOWN;
     if (isNew && std::ranges::count(touches, kFree) == 0) touches.push_back(kFree);
     const auto slot = std::ranges::find(touches, isNew ? kFree : touch.fingerId);

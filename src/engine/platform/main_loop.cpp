@@ -21,13 +21,20 @@ constexpr int kMinimizedFrameRate = 10;
 
 volatile std::sig_atomic_t interrupted = 0;
 
+/// A trackpad reports its fingers too, but they are not on the screen.
+bool IsFromTrackpad(const SDL_Event& event) {
+    return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 /// A static, so that it outlasts the statics that own GL objects, which are all made after it.
 class GameWindow : public Tracked {
 public:
     GameWindow() { OnFrame(FrameStage::Draw).Add(this, &GameWindow::Draw); }
 
     void TakeEvents() {
-        for (SDL_Event event; SDL_PollEvent(&event);) translator.Translate(event, window.Points());
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (!IsFromTrackpad(event)) translator.Translate(event, window.Points());
+        }
         Screen::Resize(window.Pixels().x, window.Pixels().y);
     }
 
