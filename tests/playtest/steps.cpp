@@ -2,6 +2,7 @@
 
 #include "engine/platform/screenshot.h"
 #include "engine/scene/app.h"
+#include "playtest/input_steps.h"
 #include "sdk/offline/placeholder_ads.h"
 
 namespace playtest {
@@ -50,8 +51,9 @@ Step AdsStep(std::string_view argument) {
 }
 
 constexpr std::pair<std::string_view, Step (*)(std::string_view)> kSteps[] = {
-    {"wait", WaitStep},       {"await", AwaitStep}, {"focus", FocusStep},
-    {"network", NetworkStep}, {"shot", ShotStep},   {"ads", AdsStep},
+    {"wait", WaitStep},     {"await", AwaitStep}, {"focus", FocusStep}, {"network", NetworkStep},
+    {"tap", TapStep},       {"stick", StickStep}, {"key", KeyStep},     {"labels", LabelsStep},
+    {"monkey", MonkeyStep}, {"shot", ShotStep},   {"ads", AdsStep},
 };
 
 }  // namespace
