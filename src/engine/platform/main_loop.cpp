@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/statics.h"
 #include "engine/input/screen.h"
 #include "engine/platform/event_translator.h"
@@ -58,6 +59,7 @@ void RunInWindow(Application& application) {
     for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { interrupted = 1; });
 
     GameWindow& window = Static<GameWindow>();
+    Static<AudioMixer>().SetDevice(AudioDevice::OpenSpeakers());
     FramePacer pacer;
     while (!interrupted && !App::IsQuitRequested()) {
         const float seconds = pacer.WaitForFrame(window.FrameRate());
