@@ -2,6 +2,7 @@
 
 #include "app/types.h"
 #include "playtest/script.h"
+#include "services/ads/ad_service.h"
 #include "support/test_app.h"
 
 namespace {
@@ -15,9 +16,12 @@ using testing::Pointwise;
 /// Plays scripts on a scene that holds only the game's services.
 class ServicesScript : public testing::Test {
 protected:
-    void Play(std::string_view script) {
+    ServicesScript() {
         Log::Written().Add([this](LogLevel, std::string_view text) { lines.emplace_back(Time::UnscaledNow(), text); });
         Scenes::Load("OnlyServices");
+    }
+
+    void Play(std::string_view script) {
         playtest::Session session(app.GetApplication());
         playtest::Script(script).Run(session);
     }
@@ -95,6 +99,14 @@ TEST_F(ServicesScript, QueuedEventsReachEachProviderOnceInOrder) {
     const std::string toApp = "[sdk] app-analytics event focus_session_duration value=0";
     const std::string toAttribution = "[sdk] attribution event focus_session_duration value=0";
     EXPECT_THAT(Lines(" event "), ElementsAre(toApp, toAttribution, toApp, toAttribution));
+}
+
+TEST_F(ServicesScript, SkippingTheAdCardClosesItWithoutAReward) {
+    Play("await ads loaded rewarded");
+    Vinteral::AdService::Instance()->ShowRewardedAd(nullptr, nullptr, "game-box-reward");
+    Play("wait 1\n tap SkipAd\n wait 0.2");
+    EXPECT_EQ(Scenes::FindNode("AdCard"), nullptr);
+    EXPECT_THAT(Lines("Ad:"), ElementsAre(EndsWith("Show:game-box-reward:0"), EndsWith("Closed:game-box-reward:0")));
 }
 
 }  // namespace
