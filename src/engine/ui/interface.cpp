@@ -22,15 +22,14 @@ void Interface::LayOut() {
     widgets.CollectScreen();
 }
 
-int Interface::Draw(const std::optional<Mat4>& worldToClip) {
+void Interface::Draw(const std::optional<Mat4>& worldToClip, gl::DrawStats& stats) {
     Batcher& batcher = Batcher::Shared();
     glDisable(GL_DEPTH_TEST);
-    int calls = 0;
     if (worldToClip) {
         list.Clear();
         widgets.CollectWorld(*worldToClip);
         widgets.Draw(list);
-        calls += batcher.Draw(list, *worldToClip);
+        batcher.Draw(list, *worldToClip, stats);
     }
 
     list.Clear();
@@ -39,7 +38,7 @@ int Interface::Draw(const std::optional<Mat4>& worldToClip) {
     drawingOverlays.RaiseGuarded(list);
     Mat4 screenToClip = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y);
     screenToClip[2].z = 0;  // A widget turned out of the screen's plane must not leave the depth range.
-    return calls + batcher.Draw(list, screenToClip);
+    batcher.Draw(list, screenToClip, stats);
 }
 
 }  // namespace engine::ui

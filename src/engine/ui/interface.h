@@ -7,6 +7,10 @@
 #include "engine/core/event.h"
 #include "engine/ui/touch_router.h"
 
+namespace engine::gl {
+struct DrawStats;
+}
+
 namespace engine::ui {
 
 /// The system behind the canvases: each frame it routes the fingers and lays the screen out, and it draws on request.
@@ -19,8 +23,7 @@ public:
     Event<DrawList&> drawingOverlays;
 
     /// Draws the world canvases, if there is a camera, then the screen canvases, then the overlays.
-    /// Returns the number of draw calls.
-    int Draw(const std::optional<Mat4>& worldToClip);
+    void Draw(const std::optional<Mat4>& worldToClip, gl::DrawStats& stats);
 
     /// The enabled canvases, in the order in which they were enabled.
     std::span<Canvas* const> Canvases() const { return canvases; }

@@ -30,7 +30,7 @@ void FrameDrawer::Draw() {
     } else {
         Clear(Vec3(0));
     }
-    stats.calls += ui::Interface::Shared().Draw(worldToClip);
+    ui::Interface::Shared().Draw(worldToClip, stats);
 }
 
 void FrameDrawer::DrawWorld() {
@@ -47,9 +47,7 @@ void FrameDrawer::DrawWorld() {
 }
 
 void FrameDrawer::DrawFlats(bool onTop) {
-    const ui::DrawList& list = queue.Flats(onTop);
-    stats.calls += ui::Batcher::Shared().Draw(list, queue.GetView().worldToClip);
-    stats.triangles += static_cast<int>(list.Indices().size() / 3);
+    ui::Batcher::Shared().Draw(queue.Flats(onTop), queue.GetView().worldToClip, stats);
 }
 
 }  // namespace engine

@@ -79,8 +79,8 @@ Batcher::Batcher() : program(kVertexShader, kFragmentShader), texture(NewTexture
     gl::VertexInput(3, 2, gl::Storage::Float, sizeof(Vertex), offsetof(Vertex, contour));
 }
 
-int Batcher::Draw(const DrawList& list, const Mat4& toClipSpace) {
-    if (list.Indices().empty()) return 0;
+void Batcher::Draw(const DrawList& list, const Mat4& toClipSpace, gl::DrawStats& stats) {
+    if (list.Indices().empty()) return;
     UploadAtlas();
     program.Use();
     glUniformMatrix4fv(program.Uniform("toClipSpace"), 1, GL_FALSE, &toClipSpace[0][0]);
@@ -92,7 +92,7 @@ int Batcher::Draw(const DrawList& list, const Mat4& toClipSpace) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 
-    int calls = 0;
+    stats.triangles += list.Indices().size() / 3;
     const auto batches = list.Batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t first = batches[i].firstIndex;
@@ -100,11 +100,10 @@ int Batcher::Draw(const DrawList& list, const Mat4& toClipSpace) {
         if (first == end) continue;
         Clip(batches[i].clip);
         glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(GLuint)));
-        ++calls;
+        ++stats.calls;
     }
     Clip(std::nullopt);
     glDepthMask(GL_TRUE);
-    return calls;
 }
 
 void Batcher::UploadAtlas() {

@@ -16,8 +16,7 @@ public:
     Batcher();
 
     /// Blends both faces and writes no depth; whether depth is tested is left as the caller set it.
-    /// Returns the number of draw calls.
-    int Draw(const DrawList& list, const Mat4& toClipSpace);
+    void Draw(const DrawList& list, const Mat4& toClipSpace, gl::DrawStats& stats);
 
 private:
     void UploadAtlas();
