@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <optional>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/statics.h"
@@ -11,14 +12,20 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw/frame_drawer.h"
+#include "engine/render/draw/smooth_target.h"
 #include "engine/scene/app.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMinimizedFrameRate = 10;
+/// Smooth edges more than double the work of a software renderer. They are given up once this many more frames have
+/// been slow than quick, which a scene load alone never causes.
+constexpr int kSlowFramesTolerated = 30;
+constexpr float kSlowFrameSeconds = 1.0f / 40;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -44,12 +51,29 @@ public:
 private:
     void Draw() {
         if (window.IsMinimized()) return;
+        const bool smooth = AffordsSmoothEdges();
+        if (smooth) {
+            if (!target || !target->HasSize(Screen::Width(), Screen::Height())) {
+                target.emplace(Screen::Width(), Screen::Height());
+            }
+            target->Bind();
+        }
         Static<FrameDrawer>().Draw();
+        if (smooth) target->Resolve().CopyTo(0);
         window.ShowFrame();
+    }
+
+    bool AffordsSmoothEdges() {
+        if (slowFrames < kSlowFramesTolerated) {
+            slowFrames = std::max(0, slowFrames + (Time::UnscaledDelta() > kSlowFrameSeconds ? 1 : -1));
+        }
+        return slowFrames < kSlowFramesTolerated;
     }
 
     Window window{Window::Kind::OnScreen};
     EventTranslator translator;
+    std::optional<SmoothTarget> target;
+    int slowFrames = 0;
 };
 
 }  // namespace

@@ -9,11 +9,10 @@
 #include "engine/input/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw/frame_drawer.h"
+#include "engine/render/draw/smooth_target.h"
 
 namespace engine {
 namespace {
-
-constexpr int kSamples = 4;
 
 struct OffScreenWindow {
     Window window{Window::Kind::OffScreen};
@@ -32,11 +31,11 @@ ui::Bitmap ReadPicture(int width, int height) {
 
 Screenshot TakeScreenshot() {
     Static<OffScreenWindow>();
-    const gl::Framebuffer plain(Screen::Width(), Screen::Height(), 0);
-    const gl::Framebuffer smooth(Screen::Width(), Screen::Height(), kSamples);
+    const SmoothTarget target(Screen::Width(), Screen::Height());
+    target.Bind();
     FrameDrawer& drawer = Static<FrameDrawer>();
     drawer.Draw();
-    smooth.CopyTo(plain.Id());
+    target.Resolve();
 
     Screenshot shot{ReadPicture(Screen::Width(), Screen::Height()), drawer.Stats()};
     if (const GLenum error = glGetError())

@@ -16,10 +16,9 @@ constexpr glm::ivec2 kLeastSize{180, 240};
     throw DisplayError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
-/// SDL falls back on a driver that shows nothing; that is of use only to someone who asked for it.
-bool FellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER can still ask for any.
+const char* DriversThatShow() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
 }
 
 /// The usual size, or as much of it as a small desktop has room for.
@@ -51,13 +50,12 @@ Window::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (kind == Kind::OffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-    if (FellBackOnNoDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw DisplayError("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    if (kind == Kind::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversThatShow());
     }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 }
 
 Window::Video::~Video() {

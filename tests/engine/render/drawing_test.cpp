@@ -26,6 +26,7 @@ entries:
   Floor: {components: [MeshRenderer: {mesh: {ground: 200, cell: 2, pattern: checks, colors: ["#fff"], glow: 1}}]}
   Shadow: {components: [BlobShadow: {size: 4}]}
   Label: {rotation: [90, 0, 0], components: [WorldText: {text: I, size: 12, color: "#f00"}]}
+  Sign: {rotation: [90, 0, 0], components: [SpriteRenderer: {sprite: /white, size: 3, color: "#f00"}]}
   Puff:
     components:
       - ParticleSystem: {loop: true, rate: 60, speed: 0, size: 3, colors: ["#f00"]}
@@ -37,9 +38,13 @@ entries:
     children: [{name: Joint0}, {name: Joint1, position: [0, 0, 8]}]
 )";
 
-class Drawing : public testing::Test {
+class Walker final : public Component {
+    void FixedUpdate() override { GetNode().SetPosition(GetNode().Position() + kRight * Time::Delta()); }
+};
+
+class WorldDrawing : public testing::Test {
 protected:
-    Drawing() {
+    WorldDrawing() {
         Screen::Resize(100, 100);
         app.Spawn("props/Camera");
     }
@@ -59,11 +64,17 @@ protected:
         node.GetComponent<Renderer>()->OwnMaterial().SetFloat(Material::PropertyId(property), value);
     }
 
-    test::TestApp app{{.files = {{"props.yaml", kProps}}}};
+    static std::filesystem::path WithAPicture(const std::filesystem::path& folder) {
+        SavePng({2, 2, std::vector(4, glm::u8vec4(255))}, folder / "white.png");
+        return folder;
+    }
+
+    test::TemporaryFolder content;
+    test::TestApp app{{.files = {{"props.yaml", kProps}}, .contentFolder = WithAPicture(content.Path())}};
 };
 
-TEST_F(Drawing, EachKindOfRendererShowsWhereItStands) {
-    for (const char* id : {"props/Crate", "props/Label", "props/Puff", "props/Arm"}) {
+TEST_F(WorldDrawing, EachKindOfRendererShowsWhereItStands) {
+    for (const char* id : {"props/Crate", "props/Label", "props/Sign", "props/Puff", "props/Arm"}) {
         Node& node = app.Spawn(id);
         node.SetPosition({5, 0, -6});
         app.RunFrames(2);
@@ -73,7 +84,7 @@ TEST_F(Drawing, EachKindOfRendererShowsWhereItStands) {
     }
 }
 
-TEST_F(Drawing, AnOwnMaterialChangesOnlyItsRenderer) {
+TEST_F(WorldDrawing, AnOwnMaterialChangesOnlyItsRenderer) {
     Node& hit = app.Spawn("props/Crate");
     app.Spawn("props/Crate").SetPosition({5, 0, 0});
     Set(hit, "_Flash", 1);
@@ -86,7 +97,7 @@ TEST_F(Drawing, AnOwnMaterialChangesOnlyItsRenderer) {
     EXPECT_NEAR(ColorAt({0, 0, 0}).r, 0.5F, 0.05F);
 }
 
-TEST_F(Drawing, BonesStretchAMeshAndFillCutsIt) {
+TEST_F(WorldDrawing, BonesStretchAMeshAndFillCutsIt) {
     Node& arm = app.Spawn("props/Arm");
     EXPECT_THAT(ColorAt({0, 0, 7}), IsNear(kRed));
     Set(arm, "_Fill", 0.5F);
@@ -94,7 +105,7 @@ TEST_F(Drawing, BonesStretchAMeshAndFillCutsIt) {
     EXPECT_THAT(ColorAt({0, 0, 5}), IsNear(kBackground));
 }
 
-TEST_F(Drawing, ShadowsDarkenTheGroundButNotWhatStandsOnIt) {
+TEST_F(WorldDrawing, ShadowsDarkenTheGroundButNotWhatStandsOnIt) {
     app.Spawn("props/Floor");
     app.Spawn("props/Shadow");
     EXPECT_LT(ColorAt({0, 0, 0}).r, 0.8F);
@@ -102,7 +113,7 @@ TEST_F(Drawing, ShadowsDarkenTheGroundButNotWhatStandsOnIt) {
     EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(kRed));
 }
 
-TEST_F(Drawing, CopiesShareCallsAndWhatIsOutOfViewCostsNothing) {
+TEST_F(WorldDrawing, CopiesShareCallsAndWhatIsOutOfViewCostsNothing) {
     for (int i = 0; i < 600; ++i) {
         Node& crate = app.Spawn("props/Crate");
         crate.SetPosition({i < 500 ? i % 9 : 100, 0, 0});
@@ -120,7 +131,23 @@ TEST_F(Drawing, CopiesShareCallsAndWhatIsOutOfViewCostsNothing) {
     EXPECT_THAT(ColorAt({-8, 0, 7}), IsNear(kRed));
 }
 
-TEST_F(Drawing, ASteadyFrameAllocatesNothing) {
+TEST_F(WorldDrawing, FixedStepMotionIsDrawnEvenlyFromFrameToFrame) {
+    app.Spawn("props/Crate").AddComponent<Walker>();
+    DrawQueue queue;
+    const auto nextDrawnX = [&] {
+        app.RunFrames();
+        Static<RenderWorld>().Collect(*Camera::Main(), queue);
+        return queue.Meshes(MeshLayer::Shadowed).front()->instance.rows[0].w;
+    };
+    app.RunFrames(5);
+    float before = nextDrawnX();
+    for (int frame = 0; frame < 12; ++frame) {
+        const float x = nextDrawnX();
+        EXPECT_NEAR(x - std::exchange(before, x), 1.0F / 60, 1e-4F);
+    }
+}
+
+TEST_F(WorldDrawing, ASteadyFrameAllocatesNothing) {
     for (const std::string& id : Content::Ids("props/")) app.Spawn(id);
     DrawQueue queue;
     const auto runSeconds = [&](int seconds) {
@@ -131,6 +158,14 @@ TEST_F(Drawing, ASteadyFrameAllocatesNothing) {
     };
     runSeconds(3);
     EXPECT_EQ(test::AllocationsIn([&] { runSeconds(1); }), 0U);
+}
+
+TEST(ArtSamples, LoadAndDraw) {
+    test::TestApp app({.contentFolder = test::ContentFolder() / "../tests/preview/samples"});
+    app.LoadScene("Showcase");
+    app.RunFrames(10);
+    EXPECT_THAT(TakeScreenshot().stats.calls, testing::AllOf(testing::Gt(4), testing::Lt(12)));
+    EXPECT_THAT(app.Log(), testing::IsEmpty());
 }
 
 }  // namespace
