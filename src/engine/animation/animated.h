@@ -18,6 +18,16 @@ protected:
     /// Null gives the world's own pose.
     static Pose SmoothPose(const Node* node);
 
+    /// Calls every component of this node that is a `Listener`. An exception ends only that call.
+    template <class Listener, class Notice>
+    void Tell(void (Listener::*method)(Notice&), Notice& notice) const {
+        const std::vector<Component*>& siblings = GetNode().Components();
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            auto* listener = dynamic_cast<Listener*>(siblings[i]);
+            if (listener) Guard(siblings[i], [&] { (listener->*method)(notice); });
+        }
+    }
+
 private:
     friend class AnimatedList;
 

@@ -12,7 +12,6 @@ namespace engine {
 
 class AnimatorController;
 class Renderer;
-struct Transition;
 
 /// Plays the states of a controller, or one clip, on the nodes below it.
 /// Disabling it puts them back to rest and resets the parameters; enabling starts the first state afresh.
@@ -48,7 +47,7 @@ private:
     void Begin();
     void Advance(float seconds);
     void FollowTransition();
-    void Enter(std::size_t next);
+    void Enter(std::size_t next, float blend, float startCycles = 0);
     void Notify(Notice notice);
     void SendEvents();
     void ShowPose();

@@ -23,6 +23,7 @@ public:
     void Sample(std::size_t clip, float cycles);
     /// Poses the nodes. Below 1, `weight` leaves part of the held pose. The first call takes their poses as the rest.
     void Apply(float weight = 1);
+    bool HasPosed() const { return hasRest; }
     /// Keeps the pose last applied, to fade from.
     void Hold();
     /// Puts the nodes back to rest, and forgets that rest.
@@ -56,7 +57,7 @@ private:
     };
 
     void BindBelow(const Node& parent, const Track& track, int& matches);
-    void BindNode(Node& node, const Track& track, float lag);
+    void BindNode(Node& node, const Track& track, int place);
     static void TakeRest(Target& target);
     static void Show(Target& target, const ChannelValues& values);
 

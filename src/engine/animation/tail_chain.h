@@ -37,7 +37,7 @@ private:
     void Trail(const Pose& base, float catchUp);
     void Reach(const Pose& base, Vec3 target, float catchUp);
     Vec3 Step(const Pose& base, std::size_t joint) const;
-    Vec3 Sway(std::size_t joint) const;
+    Vec2 Sway(std::size_t joint) const;
     Vec3 OutsideColliders(Vec3 point) const;
     void PoseBones(const Pose& base);
 

@@ -1,7 +1,21 @@
 #include "engine/types.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/spring_bones.h"
+#include "engine/animation/timeline_player.h"
+#include "engine/content/types.h"
+
 namespace engine {
 
-void RegisterAnimationTypes(TypeRegistry&) {}
+void RegisterAnimationTypes(TypeRegistry& types) {
+    types.Add<AnimationClip>();
+    types.Add<Animator>();
+    types.Add<AnimatorController>();
+    types.Add<SpringBones>();
+    types.Add<Timeline>();
+    types.Add<TimelinePlayer>().Method("Play", &TimelinePlayer::Play).Method("Stop", &TimelinePlayer::Stop);
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct GuiStyle {
 class GuiSkin final : public Asset {
 public:
     /// The default style for a name that the skin lacks.
-    GuiStyle Style(std::string_view styleName) const;
+    GuiStyle Style(std::string_view styleName) const { return styles.ValueOr(std::string(styleName)); }
 
 private:
     OrderedMap<std::string, GuiStyle> styles;

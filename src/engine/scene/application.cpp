@@ -4,6 +4,7 @@
 
 #include "engine/content/types.h"
 #include "engine/core/statics.h"
+#include "engine/debug/debug_console.h"
 #include "engine/math/random.h"
 #include "engine/scene/app.h"
 #include "engine/scene/clock.h"
@@ -69,6 +70,7 @@ Application::Application(const Settings& settings) {
         RegisterEngineTypes(Types());
         if (settings.registerTypes) settings.registerTypes(Types());
         Content::Load(settings.content);
+        DebugConsole::Start();
     } catch (...) {
         DestroyStatics();
         throw;

@@ -16,7 +16,7 @@ public:
     Tween() = default;
     explicit Tween(Handle<RunningTween> running) : running(running) {}
 
-    /// `OutQuad` unless set; shakes and sequences are `Linear`.
+    /// `OutQuad` unless set; `Linear` for a shake. A sequence leaves easing to its steps.
     Tween SetEase(Ease ease) const;
     /// Waited once, before the first loop. The starting value is read when the delay is over.
     Tween SetDelay(float seconds) const;
@@ -29,8 +29,8 @@ public:
     /// Called after the last loop, when the tween is no longer active. Replaces an earlier one.
     Tween OnComplete(Action action) const;
 
-    /// For a sequence: takes over a tween that has not started. It keeps its ease, delay and completion, and plays
-    /// once in each loop of the sequence.
+    /// For a sequence: takes over a tween that has not started. It keeps its own settings, but runs on the
+    /// sequence's time.
     Tween Append(Tween step) const;
     Tween AppendInterval(float seconds) const;
 

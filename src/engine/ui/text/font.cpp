@@ -14,7 +14,6 @@ namespace engine::ui {
 namespace {
 
 constexpr const char* kMainFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kPixelsPerEm = 56;
 constexpr int kSpread = 14;  // Pixels that a distance field reaches beyond the letter.
 constexpr float kEmsPerUnit = 1.0f / (64 * kPixelsPerEm);

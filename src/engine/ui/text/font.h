@@ -19,6 +19,8 @@ struct GlyphPicture {
 /// Glyphs are distance fields, so one picture serves every size and outline.
 class Font {
 public:
+    static constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
     static Font& Shared();
     /// Throws when the font packages are not installed.
     Font();
