@@ -1,0 +1,84 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/collider_proxy.h"
+#include "engine/physics/rigid_body.h"
+
+namespace engine {
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+void Collider::SetTrigger(bool on) {
+    if (std::exchange(isTrigger, on) != on) Reattach();
+}
+
+void Collider::SetCenter(Vec3 localPoint) {
+    center = localPoint;
+    Changed();
+}
+
+RigidBody* Collider::AttachedBody() const {
+    return GetNode().GetComponentInParent<RigidBody>();
+}
+
+void Collider::Changed() {
+    if (proxy) proxy->MarkMoved();
+}
+
+void Collider::Reattach() {
+    if (proxy) proxy->MarkDetached();
+}
+
+void Collider::OnEnable() {
+    if (!proxy) proxy = std::make_unique<ColliderProxy>(*this);
+    WatchPose();
+    proxy->Enter();
+}
+
+void Collider::OnDisable() {
+    proxy->Leave();
+}
+
+void SphereCollider::SetRadius(float localRadius) {
+    radius = localRadius;
+    Changed();
+}
+
+Shape SphereCollider::WorldShape() const {
+    const Pose& pose = GetNode().WorldPose();
+    const Vec3 scale = glm::abs(pose.scale);
+    return {.kind = Shape::Kind::Sphere,
+            .center = pose.TransformPoint(Center()),
+            .radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z})};
+}
+
+void CapsuleCollider::SetRadius(float localRadius) {
+    radius = localRadius;
+    Changed();
+}
+
+void CapsuleCollider::SetHeight(float localHeight) {
+    height = localHeight;
+    Changed();
+}
+
+Shape CapsuleCollider::WorldShape() const {
+    const Pose& pose = GetNode().WorldPose();
+    const Vec3 scale = glm::abs(pose.scale);
+    const float worldRadius = std::abs(radius) * std::max(scale.x, scale.z);
+    return {.kind = Shape::Kind::Capsule,
+            .center = pose.TransformPoint(Center()),
+            .rotation = pose.rotation,
+            .halfCore = kUp * std::max(0.0F, height * scale.y / 2 - worldRadius),
+            .radius = worldRadius};
+}
+
+Shape BoxCollider::WorldShape() const {
+    const Pose& pose = GetNode().WorldPose();
+    return {.kind = Shape::Kind::Box,
+            .center = pose.TransformPoint(Center()),
+            .rotation = pose.rotation,
+            .halfCore = glm::abs(size * pose.scale) / 2.0F};
+}
+
+}  // namespace engine
