@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Gui;
+
 /// Makes the `Camera` of its node show the live virtual camera, and blends when another one takes over.
 /// It runs after the late updates of every frame, unless `manualUpdate` is set.
 class CameraBrain final : public Component {
@@ -40,6 +42,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnCameraStage();
+    void OnGui(Gui& gui);
     void SwitchTo(VirtualCamera& next);
     CameraShot Blended(const CameraShot& to, float seconds);
     void Show(const CameraShot& shot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/navigation_mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -25,12 +26,13 @@ public:
 
 private:
     void OnEnable() override;
-    bool SnapTo(Vec3 point);
-    bool IsWhereItWasPut() const;
+    std::optional<MeshPlace> CurrentPlace() const;
+    MeshPlace Stride(const NavigationMesh& mesh, const MeshPlace& from, Vec3 offset) const;
+    Vec3 ClearOfObstacles(Vec3 point) const;
+    void PutAt(const MeshPlace& place);
 
-    /// The mesh polygon that the agent was last put on, and where; 0 for none.
-    std::uint32_t polygon = 0;
-    Vec3 place;
+    /// Where the agent last put its node; others may have moved it since.
+    std::optional<MeshPlace> lastPlace;
     bool stopped = false;
 
     float radius = 0.5F;

@@ -9,6 +9,8 @@
 #include "engine/core/handle.h"
 #include "engine/physics/shape.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class Collider;

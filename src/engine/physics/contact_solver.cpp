@@ -1,5 +1,7 @@
 #include "engine/physics/contact_solver.h"
 
+#include <utility>
+
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include "engine/physics/broadphase.h"

@@ -22,7 +22,7 @@ std::optional<ShapeHit> CastCapsule(const Ray& ray, float halfLength, float radi
         }
     }
     std::optional<ShapeHit> nearest;
-    for (const Vec3 cap : {kUp * halfLength, kDown * halfLength}) {
+    for (const Vec3& cap : {kUp * halfLength, kDown * halfLength}) {
         const auto distance = EnterBall(ray.origin - cap, ray.direction, radius);
         if (distance && (!nearest || *distance < nearest->distance)) {
             nearest = ShapeHit{*distance, Normalized(ray.PointAt(*distance) - cap)};
