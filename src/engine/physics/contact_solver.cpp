@@ -23,6 +23,8 @@ ContactSolver::ContactSolver() : dispatcher(&configuration) {
     solverInfo.m_splitImpulsePenetrationThreshold = 0;
     solverInfo.m_splitImpulseTurnErp = 0;
     solverInfo.m_erp2 = 0.5F;
+    // Left overlapping by a hair, what rests on something is still in contact in the next step.
+    solverInfo.m_linearSlop = 0.002F;
 }
 
 void ContactSolver::Solve(Broadphase& broadphase, int iterations) {
