@@ -45,8 +45,9 @@ private:
 };
 
 /// Base of pooled objects: `class Ant : public PoolableComponent<Ant>`, taken from `ItemsPool<Ant>::Instance()`.
-template <class T>
-class PoolableComponent : public PoolableBase {
+/// `Base` is for a family of pooled classes that share code of their own.
+template <class T, class Base = PoolableBase>
+class PoolableComponent : public Base {
 public:
     std::type_index ClassType() const override { return typeid(T); }
 

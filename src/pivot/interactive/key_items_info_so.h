@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/content/fields.h"
+#include "engine/core/ordered_map.h"
+#include "model/enums.h"
+
+namespace engine::ui {
+class Sprite;
+}
+
+namespace Tarvenhold::Pivot {
+
+struct KeyItemInfo {
+    KeyItemType type = KeyItemType::Key;
+    engine::Handle<engine::ui::Sprite> icon;
+    ENGINE_FIELDS(KeyItemInfo, type, icon)
+};
+
+/// How each key item looks. A service.
+class KeyItemsInfoSO final : public engine::Asset {
+public:
+    /// Builds the look-up table.
+    KeyItemsInfoSO* Init();
+    /// Null, with a warning, for a type that is not listed.
+    const KeyItemInfo* GetItemInfo(KeyItemType type) const;
+
+private:
+    engine::OrderedMap<KeyItemType, const KeyItemInfo*> itemInfoDict;
+
+    std::vector<KeyItemInfo> itemInfos;
+    ENGINE_FIELDS(KeyItemsInfoSO, itemInfos)
+};
+
+}  // namespace Tarvenhold::Pivot
