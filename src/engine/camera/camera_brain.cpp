@@ -1,6 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
 #include "engine/core/statics.h"
+#include "engine/debug/gui.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
@@ -34,11 +35,13 @@ void CameraBrain::ManualUpdate() {
 void CameraBrain::OnEnable() {
     Static<EnabledBrains>().oldestFirst.push_back(this);
     OnFrame(FrameStage::Cameras).Add(this, &CameraBrain::OnCameraStage);
+    Gui::Drawing().Add(this, &CameraBrain::OnGui);
 }
 
 void CameraBrain::OnDisable() {
     std::erase(Static<EnabledBrains>().oldestFirst, this);
     OnFrame(FrameStage::Cameras).Remove(this, &CameraBrain::OnCameraStage);
+    Gui::Drawing().Remove(this, &CameraBrain::OnGui);
     live = nullptr;
     blend.reset();
     shown.reset();
@@ -47,6 +50,11 @@ void CameraBrain::OnDisable() {
 void CameraBrain::OnCameraStage() {
     // A scene's first picture may come before its first fixed step.
     if (!manualUpdate || !shown) ManualUpdate();
+}
+
+void CameraBrain::OnGui(Gui& gui) {
+    if (!useGuiLayout || !live) return;
+    gui.ScrollArea("Camera brain", {0, Gui::Size().y - 40, 200, 40}, [&] { gui.Box(live->Name()); });
 }
 
 void CameraBrain::SwitchTo(VirtualCamera& next) {

@@ -1,5 +1,6 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/camera_noise.h"
+#include "engine/debug/gui.h"
 #include "engine/render/camera.h"
 #include "support/test_app.h"
 
@@ -107,6 +108,18 @@ TEST_F(CameraRigTest, AManualBrainMovesOnlyWhenTold) {
     EXPECT_EQ(Eye().Position().x, 0);
     CameraBrain::Active()->ManualUpdate();
     EXPECT_EQ(Eye().Position().x, 7);
+}
+
+TEST(CameraBrainGui, NamesTheLiveCameraUntilItsTurnIsSwitchedOff) {
+    test::TestApp app({.files = {{"Stage.yaml", kStage}}, .debugConsole = true});
+    const auto named = [&] {
+        app.RunFrames(3);
+        return std::ranges::count(Gui::ShownItems(), "Chase", &Gui::Item::text);
+    };
+    app.LoadScene("Stage");
+    EXPECT_EQ(named(), 1);
+    CameraBrain::Active()->SetUseGuiLayout(false);
+    EXPECT_EQ(named(), 0);
 }
 
 }  // namespace
