@@ -11,6 +11,8 @@ class TriggerListener {
 public:
     virtual ~TriggerListener() = default;
 
+    /// Lets a listener on a body's node pick which of the body's colliders it hears of.
+    virtual bool ListensThrough(const Collider& /*own*/) const { return true; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 };

@@ -15,10 +15,11 @@ std::uint64_t KeyOf(const ColliderProxy& older, const ColliderProxy& newer) {
     return std::uint64_t{older.serial} << 32 | newer.serial;
 }
 
-void Tell(const Node& node, void (TriggerListener::*notice)(Collider&), Collider& other) {
+void Tell(const Node& node, const Collider& own, void (TriggerListener::*notice)(Collider&), Collider& other) {
     for (std::size_t i = 0; i < node.Components().size() && node.IsActiveInHierarchy(); ++i) {
         Component* component = node.Components()[i];
-        if (auto* listener = dynamic_cast<TriggerListener*>(component)) {
+        auto* listener = dynamic_cast<TriggerListener*>(component);
+        if (listener && listener->ListensThrough(own)) {
             Guard(component, [&] { (listener->*notice)(other); });
         }
     }
@@ -27,8 +28,8 @@ void Tell(const Node& node, void (TriggerListener::*notice)(Collider&), Collider
 void Tell(const ColliderProxy& side, void (TriggerListener::*notice)(Collider&), Collider& other) {
     const Node& node = side.collider.GetNode();
     const RigidBody* body = side.body.Get();
-    Tell(node, notice, other);
-    if (body && &body->GetNode() != &node) Tell(body->GetNode(), notice, other);
+    Tell(node, side.collider, notice, other);
+    if (body && &body->GetNode() != &node) Tell(body->GetNode(), side.collider, notice, other);
 }
 
 }  // namespace
