@@ -11,6 +11,7 @@ int PoolableBase::PrefabID() {
 }
 
 void PoolableBase::ReturnToPool() {
+    ++returnCount;
     isInPool = true;
     GetNode().SetActive(false);
     std::exchange(OnReturnedToPool, nullptr)();

@@ -14,6 +14,8 @@ public:
     int PrefabID() override;
     bool IsPrefab() { return PrefabID() >= 0; }
     bool IsInPool() const override { return isInPool; }
+    /// How often it has gone back: tells one use of the object from the next.
+    int ReturnCount() const { return returnCount; }
     /// An object that no pool has made is destroyed instead.
     void ReturnToPool() override;
 
@@ -40,6 +42,7 @@ private:
     void DestroyItem();
 
     int _prefabID = kUnknownID;
+    int returnCount = 0;
     bool isInPool = false;
     engine::Handle<engine::Node> transform;
 };
