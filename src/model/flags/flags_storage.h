@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+/// The flags that remember how the scenery was changed, kept in `VisualFlags.s` and written with every game save.
+namespace Tarvenhold::FlagsStorage {
+
+inline constexpr std::string_view FILE_NAME = "VisualFlags";
+
+/// Loads the flags and hooks up the saving, once in a run.
+void TryInit();
+/// The file counts only while the preferences hold a marker, so deleting them drops the flags at the next start.
+void Load();
+/// A failure is a warning, and does not stop the game save.
+void Save();
+
+bool HasFlag(int id);
+void SetFlag(int id);
+void RemoveFlag(int id);
+
+/// The id of a flag's name. The file holds these, so the function may never change.
+int FlagId(std::string_view saveKey);
+
+}  // namespace Tarvenhold::FlagsStorage

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/ordered_map.h"
+#include "model/saving/saveble.h"
+
+namespace Tarvenhold {
+
+/// Keeps the records of all saved objects in `data.s`. A service.
+class SaveLoadManager final : public engine::Tracked {
+public:
+    static constexpr std::string_view fileName = "data";
+    static constexpr std::string_view kExtension = ".s";
+
+    /// The file's root. Keys are never removed, so a record outlives its owner.
+    struct SaveData {
+        engine::OrderedMap<std::string, engine::StoredObject> keyToData;
+        ENGINE_STORED("Tarvenhold.Data.SaveLoadManager+SaveData", keyToData)
+    };
+
+    /// The object is held weakly.
+    void AddToAutoSaveList(ISaveble& object);
+    bool Contains(const ISaveble& object) const;
+    engine::StoredObject GetDataByKey(const std::string& key) const;
+
+    /// Reads the file and hands every registered object its record.
+    void Load();
+    /// A failure is a warning; the next save tries again.
+    void Save();
+    /// Deletes the file and every preference, but not the records in memory.
+    static void DeleteSaves();
+
+private:
+    template <class Visit>
+    void ForEachSaveble(Visit visit);
+
+    /// Null until the first load.
+    std::shared_ptr<SaveData> saveData;
+    std::vector<engine::Handle<ISaveble>> saveblesList;
+};
+
+}  // namespace Tarvenhold
