@@ -1,0 +1,194 @@
+#include "events/local/les_aggregator.h"
+
+#include "events/local/les_container_base.h"
+#include "events/local/les_data_systems.h"
+#include "toolkit/utils/objects_utils.h"
+
+using namespace engine;
+
+namespace Oxa::inline Events {
+namespace {
+
+template <class Visit>
+void ForContainersWithAnEvent(ILESListener& listener, Visit visit) {
+    for (int i = 0; i < listener.ContainersCount(); ++i) {
+        const ILESContainer* container = listener.GetContainer(i);
+        if (container && container->EnumValue()) visit(*container);
+    }
+}
+
+}  // namespace
+
+void LESAggregator::Initialize() {
+    LES_DataSystems::Initialize();
+    // Content can name parents in a ring; the climb then ends before it comes round again.
+    std::vector<const LESAggregator*> climbed;
+    for (LESAggregator* current = this; !current->isInited;) {
+        if (current->m_autoFindParentAggregatorOnInit) current->TryHashParentLESAggregator();
+        LESAggregator* parent = current->m_hashedParentAggregator.Get();
+        if (!parent || parent->isInited || std::ranges::count(climbed, parent)) return current->InitializeInternal();
+        climbed.push_back(std::exchange(current, parent));
+    }
+}
+
+void LESAggregator::InitializeInternal() {
+    if (isInited) return;
+    channelsModule.Initialize();
+    if (m_allowRecieveChannelEventsWhenDisabled) channelsModule.Subscribe();
+    if (m_autoCollectListenersOnInit) Collect(true);
+    AddMissingComponents();
+    ForChildren([](LESAggregator& child) { child.InitializeInternal(); });
+    InitializeListenersInQueue();
+    isInited = true;
+}
+
+void LESAggregator::TryHashParentLESAggregator() {
+    if (m_hashedParentAggregator) return;
+    m_hashedParentAggregator = ObjectsUtils::GetFirstParentByType<LESAggregator>(GetNode(), false);
+}
+
+void LESAggregator::CollectChildComponents(bool addComponentsAndSubscribe) {
+    Collect(addComponentsAndSubscribe);
+    if (addComponentsAndSubscribe) AddHashedComponents();
+}
+
+void LESAggregator::Collect(bool addComponentsAndSubscribe) {
+    isCollecting = true;
+    const ScopeExit done([this] { isCollecting = false; });
+    LESUtils::CollectListeners(this, GetNode(), onActiveteAddComponentsList, addComponentsAndSubscribe);
+}
+
+void LESAggregator::AddMissingComponents() {
+    for (std::size_t i = 0; i < onActiveteAddComponentsList.size(); ++i) {
+        LESComponent* component = onActiveteAddComponentsList[i].Get();
+        if (!Holds(component)) AddComponent(component);
+    }
+}
+
+void LESAggregator::OnEnable() {
+    channelsModule.Subscribe();
+    isEnabled = true;
+}
+
+void LESAggregator::OnDisable() {
+    if (!m_allowRecieveChannelEventsWhenDisabled) channelsModule.Unsubscribe();
+    isEnabled = false;
+}
+
+void LESAggregator::OnDestroy() {
+    isDestroyed = true;
+    ForceClean();
+}
+
+void LESAggregator::ForceClean() {
+    ClearCodeEventSubscribes();
+    channelsModule.Unsubscribe();
+    RemoveAllComponents();
+}
+
+void LESAggregator::RemoveAllComponents() {
+    RemoveAllOneShotCallbacks();
+    for (std::size_t i = 0; i < componentsHash.size(); ++i) {
+        auto* listener = componentsHash.At(i).first.As<ILESRawListener>();
+        if (listener) listener->SetCurrentLocalEventsService(nullptr);
+    }
+    _childAgregators.clear();
+    _enumListenersList.clear();
+    LESComposite::RemoveAllComponents();
+}
+
+void LESAggregator::OnAddComponent(ILESComponent& component) {
+    if (auto* listener = dynamic_cast<ILESRawListener*>(&component)) {
+        AddListener(listener);
+    } else if (auto* child = dynamic_cast<LESAggregator*>(&component)) {
+        _childAgregators.push_back(child);
+        child->SetParentService(this);
+    }
+}
+
+void LESAggregator::OnRemoveComponent(ILESComponent& component) {
+    if (auto* listener = dynamic_cast<ILESRawListener*>(&component)) {
+        RemoveListener(listener);
+    } else if (auto* child = dynamic_cast<LESAggregator*>(&component)) {
+        std::erase(_childAgregators, Handle(child));
+        child->SetParentService(nullptr);
+    }
+}
+
+void LESAggregator::SetParentService(LESAggregator* aggregator) {
+    const LESAggregator* formerRoot = RootEventService();
+    if (aggregator) {
+        m_parentEventService = aggregator;
+        m_rootEventService = &aggregator->TopOfTree();
+    } else if (RootEventService() == ParentEventService()) {
+        m_rootEventService = m_parentEventService = nullptr;
+    } else {
+        m_parentEventService = m_rootEventService;
+    }
+    if (RootEventService() != formerRoot) ForChildren([this](LESAggregator& child) { child.SetParentService(this); });
+}
+
+void LESAggregator::AddListener(ILESRawListener* listener) {
+    if (!listener) return;
+    listener->SetCurrentLocalEventsService(this);
+    AddListenerToInitQueue(*listener);
+    auto* enumListener = dynamic_cast<ILESListener*>(listener);
+    if (!enumListener) return;
+    enumListener->HashCallbacks();
+    ForContainersWithAnEvent(*enumListener, [this](const ILESContainer& container) {
+        _enumListenersList[container.EventHashCode()].inspectorListeners.Add(container.Callback());
+    });
+}
+
+void LESAggregator::RemoveListener(ILESRawListener* listener) {
+    if (!listener) return;
+    listener->SetCurrentLocalEventsService(nullptr);
+    auto* enumListener = dynamic_cast<ILESListener*>(listener);
+    if (!enumListener) return;
+    ForContainersWithAnEvent(*enumListener, [this](const ILESContainer& container) {
+        EventCallbacksContainer* callbacks = FindCallbacks(container.EventHashCode());
+        if (callbacks) callbacks->inspectorListeners.Remove(container.Callback());
+    });
+}
+
+void LESAggregator::AddListenerToInitQueue(ILESRawListener& listener) {
+    // A root that is initialised will not look at its queue again.
+    if (isInited || TopOfTree().isInited) return listener.Initialize();
+    auto& queue = TopOfTree()._initComponentsQueue;
+    const auto place = std::ranges::find_if(queue, [&](const Handle<ILESRawListener>& queued) {
+        return queued && queued->InitializeOrder() >= listener.InitializeOrder();
+    });
+    queue.insert(place, &listener);
+}
+
+void LESAggregator::InitializeListenersInQueue() {
+    // One at a time, so that a listener added by another one's set-up still gets its turn.
+    while (!_initComponentsQueue.empty()) {
+        const Handle<ILESRawListener> listener = _initComponentsQueue.front();
+        _initComponentsQueue.erase(_initComponentsQueue.begin());
+        if (listener) listener->Initialize();
+    }
+}
+
+void LESAggregator::InvokeEnumEventRecurcive(EventHash hashCode) {
+    InvokeEnumByHashcodeSelf(hashCode);
+    ForReceivingChildren([&](LESAggregator& child) { child.InvokeEnumEventRecurcive(hashCode); });
+}
+
+void LESAggregator::InvokeEnumByHashcodeSelf(EventHash hashCode) {
+    const EventCallbacksContainer* callbacks = FindCallbacks(hashCode);
+    if (!callbacks) return;
+    callbacks->inspectorListeners();
+    ProcessOneShotCalbacksList(FindCallbacks(hashCode), true);  // found again: a listener may have cleaned the hub
+}
+
+LESAggregator::EventCallbacksContainer* LESAggregator::FindCallbacks(EventHash hashCode) {
+    const auto found = _enumListenersList.find(hashCode);
+    return found == _enumListenersList.end() ? nullptr : &found->second;
+}
+
+bool LESAggregator::CanRecieveChannelEvent() const {
+    return m_allowRecieveChannelEvents && (isEnabled || m_allowRecieveChannelEventsWhenDisabled);
+}
+
+}  // namespace Oxa::inline Events

@@ -1,0 +1,70 @@
+#include "events/local/les_data_systems.h"
+
+#include "engine/core/guard.h"
+#include "toolkit/data_system/data_systems_updater.h"
+
+using namespace engine;
+
+namespace Oxa::inline Events {
+namespace {
+
+/// The record goes first, so that it fires once even when the call throws or comes back to it.
+template <class Record>
+void RetireAndFire(StructsList<Record>& list, int index) {
+    const Record record = list.GetRaw(index);
+    list.RemoveRaw(index);
+    record.Fire();
+}
+
+/// Records that the calls add lie at the end, and are counted down in the same walk.
+template <class Record>
+void CountDown(StructsList<Record>& list, float deltaTime) {
+    list.Lock();
+    const ScopeExit unlock([&] { list.Unlock(); });
+    for (int i = 0; i < list.Count(); ++i) {
+        const float timeLeft = list.GetRaw(i).timeLeft -= deltaTime;
+        if (!(timeLeft > 0) && !list.IsRemovalQueued(i)) RetireAndFire(list, i);
+    }
+}
+
+}  // namespace
+
+void LES_DelayedEventCall::Fire() const {
+    (eventSelector ? *eventSelector : asQueued).DoEventInternal(targetAggregator.Get());
+}
+
+void LES_OneShotCallbackTimeout::Fire() const {
+    // A hub whose object was never active is destroyed without the chance to drop its one-shots.
+    if (targetAggregator) callback();
+}
+
+void LES_DelayedEventsSystem::Update(StructsList<LES_DelayedEventCall>& list, float deltaTime) {
+    CountDown(list, deltaTime);
+}
+
+void LES_OneShotCallbacksSystem::Update(StructsList<LES_OneShotCallbackTimeout>& list, float deltaTime) {
+    CountDown(list, deltaTime);
+}
+
+void LES_OneShotCallbacksSystem::FireNow(PackedDataID oneShot) {
+    auto& list = GetList(UpdateMethod::Update);
+    const int index = list.GetRawIndex(oneShot.ID(), oneShot.Gen());
+    if (index >= 0 && !list.IsRemovalQueued(index)) RetireAndFire(list, index);
+}
+
+void LES_DataSystems::Initialize() {
+    DataSystemsUpdater::GetOrCreateSystem<LES_DelayedEventsSystem>();
+    DataSystemsUpdater::GetOrCreateSystem<LES_OneShotCallbacksSystem>();
+}
+
+LES_DelayedEventsSystem& LES_DataSystems::DelayedSystem() {
+    Initialize();
+    return *DataSystemsUpdater::GetSystem<LES_DelayedEventsSystem>();
+}
+
+LES_OneShotCallbacksSystem& LES_DataSystems::OneShotCallbacksSystem() {
+    Initialize();
+    return *DataSystemsUpdater::GetSystem<LES_OneShotCallbacksSystem>();
+}
+
+}  // namespace Oxa::inline Events
