@@ -1,0 +1,84 @@
+#include "events/local/components/les_virtual_camera.h"
+
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_noise.h"
+#include "engine/scene/time.h"
+
+using namespace engine;
+
+namespace Oxa::inline Events {
+
+namespace {
+
+using Actions = VirtualCameraEventContainer::Actions;
+
+}  // namespace
+
+bool Has(Actions a1, Actions a2) {
+    return (static_cast<int>(a1) & static_cast<int>(a2)) == static_cast<int>(a2);
+}
+
+void ReadValue(Actions& actions, const Data& data, Reader& reader) {
+    int flags = 0;
+    for (const Data& name : data.IsText() ? std::span(&data, 1) : data.Items()) {
+        Actions flag{};
+        engine::ReadValue(flag, name, reader);
+        flags |= static_cast<int>(flag);
+    }
+    actions = static_cast<Actions>(flags);
+}
+
+void LES_VirtualCamera::OnInitialize() {
+    if (defaultVCam) return;
+    defaultVCam = GetComponent<VirtualCamera>();
+    if (defaultVCam) shakeComponent = GetComponent<CameraNoise>();
+}
+
+void LES_VirtualCamera::OnLocalEventRecieved(VirtualCameraEventContainer& container) {
+    if (Has(container.actions, Actions::Blend)) {
+        CameraBrain* brain = CameraBrain::Active();
+        if (!brain) return;
+        brain->SetDefaultBlend({container.blendStyle, container.blendTime});
+    }
+    if (defaultVCam) DriveCamera(container);
+    if (Has(container.actions, Actions::Callback)) container.callbackEvent.DoEvent(CurrEventService());
+}
+
+void LES_VirtualCamera::DriveCamera(const VirtualCameraEventContainer& container) {
+    if (Has(container.actions, Actions::Priority)) defaultVCam->SetPriority(container.priority);
+    if (Has(container.actions, Actions::SetOff)) defaultVCam->SetEnabled(false);
+    if (Has(container.actions, Actions::SetOn)) defaultVCam->SetEnabled(true);
+    if (Has(container.actions, Actions::StopShake)) StopShake();
+    if (Has(container.actions, Actions::PlayShake)) PlayShake(container);
+}
+
+void LES_VirtualCamera::PlayShake(const VirtualCameraEventContainer& container) {
+    if (!shakeComponent) return;
+    shake = &container;
+    shakeT = 0;
+    SetShakeParams(container.shakeAmplitudeGain.At(0), container.shakeFrequencyGain.At(0));
+}
+
+void LES_VirtualCamera::StopShake() {
+    shake = nullptr;
+    if (shakeComponent) SetShakeParams(0, 0);
+}
+
+void LES_VirtualCamera::SetShakeParams(float amplitude, float frequency) {
+    shakeComponent->SetAmplitudeGain(amplitude);
+    shakeComponent->SetFrequencyGain(frequency);
+}
+
+void LES_VirtualCamera::FixedUpdate() {
+    if (!shake || !shakeComponent) return;
+    DoShakeTick();
+    if (shakeT >= 1) StopShake();
+}
+
+void LES_VirtualCamera::DoShakeTick() {
+    shakeT += Time::Delta() / shake->shakeTime;
+    if (shake->shakeAmplitudeGain.useAnimation) shakeComponent->SetAmplitudeGain(shake->shakeAmplitudeGain.At(shakeT));
+    if (shake->shakeFrequencyGain.useAnimation) shakeComponent->SetFrequencyGain(shake->shakeFrequencyGain.At(shakeT));
+}
+
+}  // namespace Oxa::inline Events
