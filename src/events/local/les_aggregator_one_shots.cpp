@@ -12,12 +12,14 @@ using HandleLists = ClassicPool<std::vector<PackedDataID>>;
 }  // namespace
 
 PackedDataID LESAggregator::AddOneShotCallback(AnyEnum callbackEvent, float timeout, Action callbackAction) {
+    const auto system = LES_DataSystems::OneShotCallbacksSystem();
+    if (!system) return {};
     auto& waiting = _enumListenersList[LESUtils::GetHashCode(callbackEvent)].codeOneTimeListeners;
     if (!waiting) waiting = HandleLists::GetItem();
     // Those that timed out would pile up for an event that never comes.
     std::erase_if(*waiting, [](PackedDataID oneShot) { return !oneShot.IsAlive(); });
     const LES_OneShotCallbackTimeout record{timeout, std::move(callbackAction), this};
-    return waiting->emplace_back(LES_DataSystems::OneShotCallbacksSystem().Add(record, UpdateMethod::Update));
+    return waiting->emplace_back(system->Add(record, DataSystem::UpdateMethod::Update));
 }
 
 PackedDataID LESAggregator::InvokeWithCallback(AnyEnum enumEvent, AnyEnum callbackEvent, float timeout,
@@ -47,7 +49,7 @@ void LESAggregator::ProcessOneShotCalbacksList(EventCallbacksContainer* containe
     // Detached, so that one-shots added by these callbacks wait for the next raise.
     auto waiting = std::move(container->codeOneTimeListeners);
     for (PackedDataID& oneShot : *waiting) {
-        if (invokeCallbacks && oneShot.IsAlive()) LES_DataSystems::OneShotCallbacksSystem().FireNow(oneShot);
+        if (invokeCallbacks && oneShot.IsAlive()) LES_DataSystems::OneShotCallbacksSystem()->FireNow(oneShot);
         oneShot.Delete();
     }
     waiting->clear();

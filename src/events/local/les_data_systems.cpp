@@ -1,6 +1,5 @@
 #include "events/local/les_data_systems.h"
 
-#include "engine/core/guard.h"
 #include "toolkit/data_system/data_systems_updater.h"
 
 using namespace engine;
@@ -19,12 +18,12 @@ void RetireAndFire(StructsList<Record>& list, int index) {
 /// Records that the calls add lie at the end, and are counted down in the same walk.
 template <class Record>
 void CountDown(StructsList<Record>& list, float deltaTime) {
-    list.Lock();
-    const ScopeExit unlock([&] { list.Unlock(); });
+    list.WhileLocked([&] {
     for (int i = 0; i < list.Count(); ++i) {
         const float timeLeft = list.GetRaw(i).timeLeft -= deltaTime;
         if (!(timeLeft > 0) && !list.IsRemovalQueued(i)) RetireAndFire(list, i);
     }
+    });
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ void LES_OneShotCallbacksSystem::Update(StructsList<LES_OneShotCallbackTimeout>&
 }
 
 void LES_OneShotCallbacksSystem::FireNow(PackedDataID oneShot) {
-    auto& list = GetList(UpdateMethod::Update);
+    auto& list = GetList(DataSystem::UpdateMethod::Update);
     const int index = list.GetRawIndex(oneShot.ID(), oneShot.Gen());
     if (index >= 0 && !list.IsRemovalQueued(index)) RetireAndFire(list, index);
 }
@@ -57,14 +56,14 @@ void LES_DataSystems::Initialize() {
     DataSystemsUpdater::GetOrCreateSystem<LES_OneShotCallbacksSystem>();
 }
 
-LES_DelayedEventsSystem& LES_DataSystems::DelayedSystem() {
+Handle<LES_DelayedEventsSystem> LES_DataSystems::DelayedSystem() {
     Initialize();
-    return *DataSystemsUpdater::GetSystem<LES_DelayedEventsSystem>();
+    return DataSystemsUpdater::GetSystem<LES_DelayedEventsSystem>();
 }
 
-LES_OneShotCallbacksSystem& LES_DataSystems::OneShotCallbacksSystem() {
+Handle<LES_OneShotCallbacksSystem> LES_DataSystems::OneShotCallbacksSystem() {
     Initialize();
-    return *DataSystemsUpdater::GetSystem<LES_OneShotCallbacksSystem>();
+    return DataSystemsUpdater::GetSystem<LES_OneShotCallbacksSystem>();
 }
 
 }  // namespace Oxa::inline Events

@@ -39,12 +39,12 @@ private:
     void Update(StructsList<LES_OneShotCallbackTimeout>& list, float deltaTime) override;
 };
 
-/// The two systems are made together on first use, and last across scenes.
+/// The two systems are made together on first use, and last across scenes. They are gone while the game quits.
 namespace LES_DataSystems {
 
 void Initialize();
-LES_DelayedEventsSystem& DelayedSystem();
-LES_OneShotCallbacksSystem& OneShotCallbacksSystem();
+engine::Handle<LES_DelayedEventsSystem> DelayedSystem();
+engine::Handle<LES_OneShotCallbacksSystem> OneShotCallbacksSystem();
 
 }  // namespace LES_DataSystems
 }  // namespace Oxa::inline Events

@@ -36,7 +36,9 @@ void LESDoDelayedEventSelector::Send(LESAggregator* currAggregator) {
 }
 
 void LESDoDelayedEventSelector::RunDelayedCall(LESAggregator* currAggregator) {
-    LES_DataSystems::DelayedSystem().Add({waitTime, this, *this, currAggregator}, UpdateMethod::FixedUpdate);
+    if (const auto system = LES_DataSystems::DelayedSystem()) {
+        system->Add({waitTime, this, *this, currAggregator}, DataSystem::UpdateMethod::FixedUpdate);
+    }
 }
 
 PackedDataID LESOneShotCallbackSelector::AddTo(LESAggregator* lESAggregator, Action callback) const {

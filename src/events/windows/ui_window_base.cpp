@@ -5,6 +5,7 @@
 #include "engine/core/type_name.h"
 #include "engine/ui/canvas.h"
 #include "events/windows/ui_manager.h"
+#include "toolkit/utils/objects_utils.h"
 
 using namespace engine;
 
@@ -36,8 +37,7 @@ void UIWindowBase::Init(IUIManager& uIManager) {
 
 void UIWindowBase::RefreshListeners() {
     std::vector<IWindowComponent*>& parts = Static<CollectionBuffers>().allComponentsBuffer;
-    parts.clear();
-    GetNode().CollectComponentsInChildren<IWindowComponent>(parts);
+    ObjectsUtils::ClearAndCollectMultObjects<IWindowComponent>(GetNode(), parts);
     for (IWindowComponent* part : parts) componentsExecuter.AddComponent(*part);
 }
 

@@ -35,7 +35,7 @@ void LES_ParticlesPoolSpawner::OnLocalEventRecieved(ModelFXEventContainer& conta
     for (const ModelFXEventContainer::FxData& fx : container.particles) {
         if (!fx.particle) {
             Log::Warning("Object {}. The particle cannot be created because the prefab is null.", Name());
-        } else if (const Handle<Node> effect = RawFXPool::Instance()->UniversalSpawnParticle(fx.particle, position)) {
+        } else if (const Handle<Node> effect = RawFXPool::Instance().UniversalSpawnParticle(fx.particle, position)) {
             ScaleAndAttach(*effect, fx, anchor);
         }
     }

@@ -6,9 +6,9 @@ namespace Oxa::inline Events {
 
 void LES_Sounds2D::OnLocalEventRecieved(SoundContainer& container) {
     if (container.overrideDefaultSettings) {
-        AudioManager2D::Instance()->PlayOneShot(container.audioClip, container.settins);
+        AudioManager2D::Instance().PlayOneShot(container.audioClip, container.settins);
     } else {
-        AudioManager2D::Instance()->PlayOneShot(container.audioClip);
+        AudioManager2D::Instance().PlayOneShot(container.audioClip);
     }
 }
 

@@ -1,0 +1,67 @@
+#include "events/stage.h"
+
+#include "engine/core/statics.h"
+#include "events/types.h"
+#include "toolkit/types.h"
+
+using namespace engine;
+
+namespace test {
+namespace {
+
+struct Journal {
+    std::string text;
+};
+
+void RegisterTestTypes(TypeRegistry& types) {
+    types.Add<Probe>();
+    types.AddEnum<Cue>();
+}
+
+TestApp::Setup SetupOf(const std::string& objects, std::map<std::string, std::string> files) {
+    files["Main.yaml"] = "scene: Main\nobjects:\n" + objects;
+    files["Empty.yaml"] = "{scene: Empty, objects: []}";
+    files["Radio.yaml"] = "asset: LESEventsChannel";
+    files["Puff.yaml"] = "{scale: 3, components: [ParticleSystem: {burst: 1}]}";
+    files["Hub.yaml"] = "components: [LESAggregator: {m_autoCollectListenersOnInit: true}]";
+    return {.types = {Oxa::RegisterToolkitTypes, Oxa::RegisterEventTypes, RegisterTestTypes}, .files = files};
+}
+
+}  // namespace
+
+void Note(const std::string& entry) {
+    std::string& text = Static<Journal>().text;
+    text += (text.empty() ? "" : " ") + entry;
+}
+
+std::string Noted() {
+    return std::exchange(Static<Journal>().text, "");
+}
+
+Action Noting(std::string entry) {
+    return [entry] { Note(entry); };
+}
+
+void Probe::OnLocalEventRecieved(ProbeContainer&) {
+    Note(Name());
+    whenHeard();
+}
+
+Stage::Stage(const std::string& objects, std::map<std::string, std::string> files)
+    : TestApp(SetupOf(objects, std::move(files))) {
+    LoadScene("Main");
+    atLoad = Noted();
+}
+
+void Stage::NoteReplies(std::string_view name) {
+    for (const Cue cue : {Cue::B, Cue::C, Cue::D}) {
+        Oxa::LESAggregatorCallbackEx::AddCallback(Hub(name), cue, Noting(EnumName(cue)));
+    }
+}
+
+std::string Stage::Raise(Cue cue, std::string_view name) {
+    Hub(name).Invoke(cue);
+    return Noted();
+}
+
+}  // namespace test
