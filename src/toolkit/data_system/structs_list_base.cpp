@@ -62,6 +62,10 @@ void IStructsList::RemoveRaw(int index) {
     Remove(id, m_pointers[id].gen);
 }
 
+bool IStructsList::IsRemovalQueued(int index) const {
+    return std::ranges::any_of(delOpsStack, [&](const Key& key) { return GetRawIndex(key.id, key.gen) == index; });
+}
+
 void IStructsList::Clear() {
     m_pointersPool.clear();
     for (Pointer& pointer : m_pointers) pointer.item = kNoItem;

@@ -22,6 +22,8 @@ public:
     /// The last record moves into the hole. While the list is locked, both wait for the unlock.
     void Remove(int id, int gen);
     void RemoveRaw(int index);
+    /// Whether the record at this raw index only waits for the unlock to go.
+    bool IsRemovalQueued(int index) const;
     /// Generations stay, so that old handles stay dead.
     void Clear();
 

@@ -1,7 +1,5 @@
 #include "events/local/components/les_sounds_2d.h"
 
-#include "toolkit/audio/audio_manager_2d.h"
-
 namespace Oxa::inline Events {
 
 void LES_Sounds2D::OnLocalEventRecieved(SoundContainer& container) {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "events/local/les_listener_base.h"
-#include "toolkit/audio/audio_settings.h"
-
-namespace engine {
-class AudioClip;
-}
+#include "toolkit/audio/audio_manager_2d.h"
 
 namespace Oxa::inline Events {
 
