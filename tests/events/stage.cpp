@@ -18,13 +18,14 @@ void RegisterTestTypes(TypeRegistry& types) {
     types.AddEnum<Cue>();
 }
 
-TestApp::Setup SetupOf(const std::string& objects, std::map<std::string, std::string> files) {
+TestApp::Setup SetupOf(const std::string& objects, const std::filesystem::path& contentFolder) {
+    std::map<std::string, std::string> files;
     files["Main.yaml"] = "scene: Main\nobjects:\n" + objects;
     files["Empty.yaml"] = "{scene: Empty, objects: []}";
     files["Radio.yaml"] = "asset: LESEventsChannel";
     files["Puff.yaml"] = "{scale: 3, components: [ParticleSystem: {burst: 1}]}";
     files["Hub.yaml"] = "components: [LESAggregator: {m_autoCollectListenersOnInit: true}]";
-    return {.types = {Oxa::RegisterToolkitTypes, Oxa::RegisterEventTypes, RegisterTestTypes}, .files = files};
+    return {.types = {Oxa::RegisterToolkitTypes, Oxa::RegisterEventTypes, RegisterTestTypes}, .files = files, .contentFolder = contentFolder};
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ void Probe::OnLocalEventRecieved(ProbeContainer&) {
     whenHeard();
 }
 
-Stage::Stage(const std::string& objects, std::map<std::string, std::string> files)
-    : TestApp(SetupOf(objects, std::move(files))) {
+Stage::Stage(const std::string& objects, const std::filesystem::path& contentFolder)
+    : TestApp(SetupOf(objects, contentFolder)) {
     LoadScene("Main");
     atLoad = Noted();
 }

@@ -40,7 +40,7 @@ private:
 /// hub that collects.
 class Stage : public TestApp {
 public:
-    explicit Stage(const std::string& objects, std::map<std::string, std::string> files = {});
+    explicit Stage(const std::string& objects, const std::filesystem::path& contentFolder = {});
 
     Oxa::LESAggregator& Hub(std::string_view name = "Hub") { return Get<Oxa::LESAggregator>(name); }
     /// Notes the name of every cue that reaches the hub, except `A`.
