@@ -25,7 +25,9 @@ TestApp::Setup SetupOf(const std::string& objects, const std::filesystem::path& 
     files["Radio.yaml"] = "asset: LESEventsChannel";
     files["Puff.yaml"] = "{scale: 3, components: [ParticleSystem: {burst: 1}]}";
     files["Hub.yaml"] = "components: [LESAggregator: {m_autoCollectListenersOnInit: true}]";
-    return {.types = {Oxa::RegisterToolkitTypes, Oxa::RegisterEventTypes, RegisterTestTypes}, .files = files, .contentFolder = contentFolder};
+    return {.types = {Oxa::RegisterToolkitTypes, Oxa::RegisterEventTypes, RegisterTestTypes},
+            .files = files,
+            .contentFolder = contentFolder};
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ void RetireAndFire(StructsList<Record>& list, int index) {
 template <class Record>
 void CountDown(StructsList<Record>& list, float deltaTime) {
     list.WhileLocked([&] {
-    for (int i = 0; i < list.Count(); ++i) {
-        const float timeLeft = list.GetRaw(i).timeLeft -= deltaTime;
-        if (!(timeLeft > 0) && !list.IsRemovalQueued(i)) RetireAndFire(list, i);
-    }
+        for (int i = 0; i < list.Count(); ++i) {
+            const float timeLeft = list.GetRaw(i).timeLeft -= deltaTime;
+            if (!(timeLeft > 0) && !list.IsRemovalQueued(i)) RetireAndFire(list, i);
+        }
     });
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/data_system/packed_data_id.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 namespace Oxa::inline DataSystem {

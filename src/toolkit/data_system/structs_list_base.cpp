@@ -1,6 +1,7 @@
 #include "toolkit/data_system/structs_list_base.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Oxa::inline DataSystem {
 namespace {

@@ -135,9 +135,9 @@ TEST(Hub, RefusesNothingItselfAndRepeats) {
     hub.AddComponent(nullptr);
     hub.AddComponent(&hub);
     hub.AddComponent(&stage.Hub("Left"));
-    EXPECT_THAT(stage.TakeLog(), ElementsAre("[warning] Can't add null component to Hub",
-                                             "[warning] Can't add self to self Hub to Hub",
-                                             "[warning] Can't add same component twice Left to Hub"));
+    EXPECT_THAT(stage.TakeLog(),
+                ElementsAre("[warning] Can't add null component to Hub", "[warning] Can't add self to self Hub to Hub",
+                            "[warning] Can't add same component twice Left to Hub"));
     EXPECT_EQ(hub.ComponentsCount(), 3);
 }
 

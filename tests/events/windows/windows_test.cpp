@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
+#include "events/stage.h"
 #include "events/types.h"
 #include "events/ui_events.h"
-#include "events/stage.h"
 
 using namespace engine;
 using namespace Oxa;
@@ -32,9 +32,7 @@ private:
         Note("created");
         RegisterDataListener<Offer>(this, &Dialog::Present);
     }
-    void OnOpen() override {
-        Note(IsActive() ? "open" : "open too early");
-    }
+    void OnOpen() override { Note(IsActive() ? "open" : "open too early"); }
     void OnClose() override { Note(IsActive() ? "close too early" : "close"); }
     bool RequestToClose() override { return mayClose; }
     void Present(Offer offer) { Note(fmt::format("offer{}", offer.price)); }
@@ -169,7 +167,8 @@ TEST(Windows, OnDemandOnlyAHiddenTemplateGetsItsFirstOpenCall) {
     const std::pair<std::string, std::string> cases[] = {
         {"Bare", "created"}, {"Switched", "created"}, {"Asleep", "created open"}};
     for (const auto& [name, expected] : cases) {
-        Scene app("allowAutoInstantiateWindows: true, prefabs: [{type: Map, preCreate: false, prefab: /w/" + name + "}]");
+        Scene app("allowAutoInstantiateWindows: true, prefabs: [{type: Map, preCreate: false, prefab: /w/" + name +
+                  "}]");
         UIEvents::SendData(Screens::Map, Offer());
         EXPECT_FALSE(UIEvents::IsWindowOpen(Screens::Map));
         UIEvents::ShowWindow(Screens::Map);

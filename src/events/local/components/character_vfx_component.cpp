@@ -39,7 +39,8 @@ void CharacterVFXComponent::RunEffect(SpawnVFXData vFXData) {
     Node* bone = GetBoneById(vFXData.boneID);
     const Handle<ParticleSystem> particle = particles[vFXData.effectID];
     if (!bone || !particle) return;
-    const Handle<Node> effect = RawFXPool::Instance().UniversalSpawnParticle(particle, bone->Position(), bone->Rotation());
+    const Handle<Node> effect =
+        RawFXPool::Instance().UniversalSpawnParticle(particle, bone->Position(), bone->Rotation());
     if (effect && vFXData.setParent) effect->SetParent(bone);
     LastSpawnFXBone = bone;
 }

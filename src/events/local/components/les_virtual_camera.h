@@ -7,7 +7,7 @@
 namespace engine {
 class CameraNoise;
 class VirtualCamera;
-}
+}  // namespace engine
 
 namespace Oxa::inline Events {
 
