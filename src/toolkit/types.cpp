@@ -6,6 +6,16 @@
 #include "toolkit/animation/coroutine_animations_updater.h"
 #include "toolkit/data_system/data_systems_updater.h"
 #include "toolkit/frame_updates.h"
+#include "toolkit/audio/audio_manager_2d.h"
+#include "toolkit/floating_text/floating_text_component.h"
+#include "toolkit/spread/spread_item.h"
+#include "toolkit/utils/scenes_manager.h"
+#include "toolkit/utils/transform_control.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer_group.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/world_text.h"
+#include "engine/ui/text.h"
 #include "toolkit/pool/pools_master.h"
 #include "toolkit/pool/raw_fx_pool.h"
 #include "toolkit/utils/proxy_scene_object.h"
@@ -29,7 +39,14 @@ void RegisterToolkitTypes(engine::TypeRegistry& types) {
     types.Add<CoroutineSpriteAnimationExtention>();
     types.Add<CoroutineTextUIAnimationExtention>();
 
+    types.Add<AudioManager2D>();
+    types.Add<FloatingTextComponent>();
+    types.Add<SpreadItem>();
+
     types.Add<ProxySceneObject>();
+    types.Add<ScenesManager>();
+    types.Add<TransformControlOptimized>();
+    types.Add<TransformControlUniversal>();
     types.Add<TransformLockerComponent>();
 }
 
