@@ -69,7 +69,7 @@ Node* World::Spawn(const Node& original, const Pose& local, Node* parent) {
     return copy;
 }
 
-void World::SpawnScene(const Node& scene) {
+std::vector<Node*> World::SpawnScene(const Node& scene) {
     const std::unique_ptr<Node> holder(Copy(scene));
     const std::vector<Node*> made = std::exchange(holder->children, {});
     for (Node* root : made) {
@@ -78,6 +78,7 @@ void World::SpawnScene(const Node& scene) {
         PropagateActive(*root, true);
     }
     VisitComponents(made, [this](Component& component) { Refresh(component); });
+    return made;
 }
 
 void World::Gather(const Node& node) {
@@ -245,6 +246,13 @@ void World::DestroySceneObjects() {
         }
         DestroyPending();
     }
+}
+
+void World::DestroyUnlessKept(std::span<const Handle<Node>> nodes) {
+    for (const Handle<Node>& node : nodes) {
+        if (node && !node->Root().kept) DestroyLater(*node);
+    }
+    DestroyPending();
 }
 
 void World::DestroyEverything() {

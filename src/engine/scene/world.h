@@ -17,8 +17,8 @@ public:
     ~World();
 
     Node* Spawn(const Node& original, const Pose& local, Node* parent);
-    /// Copies the children of a scene's template as roots; references between them follow.
-    void SpawnScene(const Node& scene);
+    /// Copies the children of a scene's template as roots; references between them follow. Gives those roots.
+    std::vector<Node*> SpawnScene(const Node& scene);
 
     /// Makes the callbacks that bring a tree, or one component, in line with its flags.
     void Refresh(Node& node);
@@ -33,6 +33,7 @@ public:
     void DestroyLater(Component& component);
     void DestroyPending();
     void DestroySceneObjects();
+    void DestroyUnlessKept(std::span<const Handle<Node>> nodes);
     /// Scene objects first, then kept ones.
     void DestroyEverything();
 
