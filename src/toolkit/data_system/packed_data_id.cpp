@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace Oxa::inline DataSystem {
 

@@ -1,6 +1,6 @@
+#include "toolkit/animation/coroutine_animation.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/image.h"
-#include "toolkit/animation/coroutine_animation.h"
 #include "toolkit/toolkit_app.h"
 
 namespace Oxa {
@@ -69,7 +69,9 @@ TEST(CoroutineAnimation, TwoRunsEndWhereTheModeSays) {
         {grow, {5, 10, 0}, {5, 3, 3}, kForward},
         {grow + ", relativeScaleOpMode: Multiply", {5, 10, 0}, {6, 3, 3}, kForward},
         {"updateMethod: FixedUpdate, animateRotation: true, rotationCurves: {useY: true, curveY: 90}",
-         {5, 10, 0}, Vec3(3), kRight},
+         {5, 10, 0},
+         Vec3(3),
+         kRight},
     };
     for (const auto& [settings, position, scale, forward] : cases) {
         SCOPED_TRACE(settings);

@@ -1,8 +1,8 @@
-#include "toolkit/floating_text/floating_text_base.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_text.h"
-#include "toolkit/utils/mathf_ex.h"
+#include "toolkit/floating_text/floating_text_base.h"
 #include "toolkit/toolkit_app.h"
+#include "toolkit/utils/mathf_ex.h"
 
 namespace Oxa {
 namespace {
@@ -52,7 +52,7 @@ objects: [{base: /Notes}, {name: Eye, position: [-10, 0, 0], rotation: [0, 90, 0
 
 TEST_F(FloatingTextTest, NumbersAreRoundedDownAndFormatted) {
     app.LoadScene("Play");
-    const std::pair<float, const char*> cases[] = {{0, "0"},      {12.9F, "+12$"}, {0.57F, "+0.5$"}, {0.7F, "+0.7$"},
+    const std::pair<float, const char*> cases[] = {{0, "0"},       {12.9F, "+12$"}, {0.57F, "+0.5$"}, {0.7F, "+0.7$"},
                                                    {0.04F, "+0$"}, {1.5F, "+1$"},   {1500, "+1500$"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Label(Notes::SpawnText(Note::Gain, number, {}, 1, 3)), text);
 

@@ -1,6 +1,6 @@
-#include "toolkit/spread/items_spread_base.h"
-#include "toolkit/pool/raw_fx_pool.h"
 #include "engine/render/particle_system.h"
+#include "toolkit/pool/raw_fx_pool.h"
+#include "toolkit/spread/items_spread_base.h"
 #include "toolkit/toolkit_app.h"
 
 namespace Oxa {
@@ -122,10 +122,10 @@ TEST_F(SpreadTest, WarnsOfWhatIsMissingButNotOfACancelledItem) {
         return data;
     });
     Steps(1);
-    EXPECT_THAT(app.Log(), testing::ElementsAre(HasSubstr("endPoint Transform is null."),
-                                                HasSubstr("spread setting is null."),
-                                                HasSubstr("SpreadItemsSO is null."), HasSubstr("spawnTransform is null"),
-                                                "[warning] ItemsSpreadBase - prefab of type Gem is null"));
+    EXPECT_THAT(app.Log(),
+                testing::ElementsAre(HasSubstr("endPoint Transform is null."), HasSubstr("spread setting is null."),
+                                     HasSubstr("SpreadItemsSO is null."), HasSubstr("spawnTransform is null"),
+                                     "[warning] ItemsSpreadBase - prefab of type Gem is null"));
     EXPECT_EQ(Flying(), 0);
 }
 

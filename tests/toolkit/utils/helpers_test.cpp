@@ -1,6 +1,8 @@
 #include <climits>
 #include <set>
 
+#include "engine/physics/physics.h"
+#include "toolkit/toolkit_app.h"
 #include "toolkit/utils/array_ex.h"
 #include "toolkit/utils/array_utils.h"
 #include "toolkit/utils/hash_code_utils.h"
@@ -8,8 +10,6 @@
 #include "toolkit/utils/one_layer.h"
 #include "toolkit/utils/transform_ex.h"
 #include "toolkit/utils/vector2_ex.h"
-#include "engine/physics/physics.h"
-#include "toolkit/toolkit_app.h"
 
 namespace Oxa {
 namespace {
@@ -83,8 +83,8 @@ TEST(MathfEx, GivesTheExpectedNumbers) {
 
 TEST(MathfEx, ShortensByWholeThousands) {
     const std::tuple<float, float, int> cases[] = {
-        {1500, 1.5F, 1}, {999'999, 999.999F, 1}, {1e6F, 1, 2}, {0.5F, 0.5F, 0},
-        {0.005F, 5, -1}, {0, 0, 0},              {-5, -5, 0},  {kInfinity, kInfinity, INT_MIN}};
+        {1500, 1.5F, 1}, {999'999, 999.999F, 1},         {1e6F, 1, 2}, {0.5F, 0.5F, 0}, {0.005F, 5, -1}, {0, 0, 0},
+        {-5, -5, 0},     {kInfinity, kInfinity, INT_MIN}};
     for (const auto& [number, shortened, pairs] : cases) {
         int counted = 99;
         EXPECT_FLOAT_EQ(MathfEx::GetShortNumber(number, counted), shortened);

@@ -1,8 +1,8 @@
+#include "toolkit/toolkit_app.h"
 #include "toolkit/utils/dropdown_collection.h"
 #include "toolkit/utils/inspector_drop_down.h"
 #include "toolkit/utils/objects_utils.h"
 #include "toolkit/utils/proxy_scene_object.h"
-#include "toolkit/toolkit_app.h"
 
 namespace Oxa {
 namespace {

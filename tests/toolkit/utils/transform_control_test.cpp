@@ -1,5 +1,5 @@
-#include "toolkit/frame_updates.h"
 #include "toolkit/utils/transform_control.h"
+#include "toolkit/frame_updates.h"
 #include "toolkit/toolkit_app.h"
 
 namespace Oxa {
