@@ -1,6 +1,7 @@
 #include "events/stage.h"
 
 #include "engine/core/statics.h"
+#include "events/local/les_events_channel.h"
 #include "events/types.h"
 #include "toolkit/types.h"
 
