@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/core/text.h"
 #include "engine/physics/physics.h"
 #include "toolkit/toolkit_app.h"
 #include "toolkit/utils/array_ex.h"
