@@ -15,6 +15,7 @@
 #include "events/local/components/les_gobj_activator.h"
 #include "events/local/components/les_material_property.h"
 #include "events/local/components/les_particles_pool_spawner.h"
+#include "events/local/components/les_sounds_2d.h"
 #include "events/local/components/les_timeline_listener.h"
 #include "events/local/components/les_timeline_player.h"
 #include "events/local/components/les_trigger_actor.h"
@@ -38,6 +39,7 @@ void RegisterEventTypes(engine::TypeRegistry& types) {
     types.Add<LES_GObjActivator>();
     types.Add<LES_MaterialProperty>();
     types.Add<LES_ParticlesPoolSpawner>();
+    types.Add<LES_Sounds2D>();
     types.Add<LES_TimelinePlayer>();
     types.Add<LES_VirtualCamera>();
 

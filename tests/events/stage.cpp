@@ -68,4 +68,10 @@ std::string Stage::Raise(Cue cue, std::string_view name) {
     return Noted();
 }
 
+std::vector<std::string> Stage::Warnings() const {
+    std::vector<std::string> lines = Log();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[warning]"); });
+    return lines;
+}
+
 }  // namespace test

@@ -47,6 +47,7 @@ public:
     void NoteReplies(std::string_view name = "Hub");
     /// Gives what was noted during the raise.
     std::string Raise(Cue cue, std::string_view name = "Hub");
+    std::vector<std::string> Warnings() const;
 
     /// What was noted while the scene loaded.
     std::string atLoad;

@@ -52,7 +52,7 @@ TEST(Selector, EachCopyRaisesOnceForEachGameTime) {
     EXPECT_EQ(Send(probe), "");
     Probe* copy = Instantiate(probe);
     copy->send.DoEvent(&stage.Hub("Far"));
-    EXPECT_EQ(Noted(), "Far") << "a root stands in for its own root";
+    EXPECT_EQ(Noted(), "+Leaf Far") << "a root stands in for its own root";
 
     Time::SetScale(0);
     stage.RunFrames(3);

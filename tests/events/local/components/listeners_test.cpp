@@ -92,7 +92,7 @@ TEST(ParticleSpawner, ScalesAndAttachesAsAsked) {
         EXPECT_THAT(effect.Position(), IsNear({1, 2, 3}));
         EXPECT_THAT(effect.WorldScale(), IsNear(Vec3(each.worldScale)));
         EXPECT_EQ(effect.IsUnder(stage.Find("Anchor")), each.attached);
-        EXPECT_THAT(stage.Log(),
+        EXPECT_THAT(stage.Warnings(),
                     ElementsAre("[warning] Object Hub. The particle cannot be created because the prefab is null."));
     }
 }
@@ -118,7 +118,7 @@ TEST(CharacterEffects, SpawnAtTheBoneThatAClipEventNames) {
     EXPECT_EQ(stage.Find("Left").Children().size(), 1U);
     EXPECT_EQ(stage.Find("Right").Children().size(), 0U);
     EXPECT_EQ(effects.LastSpawnFXBone, &stage.Find("Right"));
-    EXPECT_THAT(stage.Log(), ElementsAre("[warning] Can't run FX, because boneID:-1 is out of arrays bounds",
+    EXPECT_THAT(stage.Warnings(), ElementsAre("[warning] Can't run FX, because boneID:-1 is out of arrays bounds",
                                          "[warning] Can't run FX, because effectID:2 is out of arrays bounds"));
 
     effects.SetHitVFX({1, 1, true});
@@ -300,7 +300,7 @@ TEST_F(MaterialListener, JumpsAtOnceAndGoesOnPastBadEntries) {
     stage.Raise(Cue::C);
     EXPECT_EQ(Flash("Body"), 1);
     EXPECT_EQ(Flash("Head"), 0);
-    EXPECT_THAT(stage.Log(),
+    EXPECT_THAT(stage.Warnings(),
                 ElementsAre("[warning] Can't start effect with 7",
                             "[warning] Something went wrong. While execute event in ModelMaterialComponent"));
 }
