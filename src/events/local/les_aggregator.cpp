@@ -53,8 +53,6 @@ void LESAggregator::CollectChildComponents(bool addComponentsAndSubscribe) {
 }
 
 void LESAggregator::Collect(bool addComponentsAndSubscribe) {
-    isCollecting = true;
-    const ScopeExit done([this] { isCollecting = false; });
     LESUtils::CollectListeners(this, GetNode(), onActiveteAddComponentsList, addComponentsAndSubscribe);
 }
 

@@ -126,7 +126,6 @@ private:
     /// Set only after joining the channels, unlike `IsActiveAndEnabled`.
     bool isEnabled = false;
     bool isInited = false;
-    bool isCollecting = false;
 
     std::vector<engine::Handle<LESEventsChannel>> channels;
     /// Added at initialisation. Collecting replaces it.

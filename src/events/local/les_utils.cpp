@@ -27,14 +27,15 @@ void LESUtils::CollectListeners(const LESAggregator* rootAggregator, const Node&
 
 void LESUtils::CollectMultObjects(const LESAggregator* rootAggregator, const Node& node, LESComponentList& list,
                                   bool addComponentsAndSubscribe) {
+    // A second hub on the collector's own object is passed over: the two would collect each other for ever.
+    const bool isOwnObject = rootAggregator && &rootAggregator->GetNode() == &node;
     // By index throughout: adding to a nested hub calls its listeners, which may change the tree.
     bool holdsComposite = false;
-    for (std::size_t i = 0; i < node.Components().size(); ++i) {
+    for (std::size_t i = 0; !isOwnObject && i < node.Components().size(); ++i) {
         auto* composite = dynamic_cast<LESComposite*>(node.Components()[i]);
         if (!composite || composite == rootAggregator) continue;
-        auto* nested = dynamic_cast<LESAggregator*>(composite);
-        if (nested && nested->isCollecting) continue;  // two hubs on one object would collect each other for ever
         holdsComposite = true;
+        auto* nested = dynamic_cast<LESAggregator*>(composite);
         if (!nested) continue;
         list.push_back(nested);
         nested->Collect(addComponentsAndSubscribe);

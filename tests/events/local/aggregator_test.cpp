@@ -109,9 +109,13 @@ TEST(Hub, InitialisationStartsAtTheParentAndFindingOneDoesNotAttach) {
     EXPECT_TRUE(stage.Hub("Stray").IsInited());
     EXPECT_TRUE(stage.Hub("Stray").IsRootEventService());
     EXPECT_TRUE(stage.Hub("Ring").IsInited());
+}
 
-    stage.Hub("Ring").GetNode().AddComponent<LESAggregator>()->CollectChildComponents(true);
-    EXPECT_FALSE(stage.Hub("Ring").IsRootEventService());
+TEST(Hub, TwoOnOneObjectDoNotCollectEachOther) {
+    Stage stage("- {base: /Hub, components: [Probe: {events: [Cue.A]}]}");
+    stage.Find("Hub").AddComponent<LESAggregator>()->CollectChildComponents(true);
+    EXPECT_TRUE(stage.Hub().IsRootEventService());
+    EXPECT_EQ(stage.Raise(Cue::A), "Hub");
 }
 
 TEST(Hub, LinksFollowAttachingAndDetaching) {

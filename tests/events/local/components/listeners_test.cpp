@@ -119,7 +119,7 @@ TEST(CharacterEffects, SpawnAtTheBoneThatAClipEventNames) {
     EXPECT_EQ(stage.Find("Right").Children().size(), 0U);
     EXPECT_EQ(effects.LastSpawnFXBone, &stage.Find("Right"));
     EXPECT_THAT(stage.Warnings(), ElementsAre("[warning] Can't run FX, because boneID:-1 is out of arrays bounds",
-                                         "[warning] Can't run FX, because effectID:2 is out of arrays bounds"));
+                                              "[warning] Can't run FX, because effectID:2 is out of arrays bounds"));
 
     effects.SetHitVFX({1, 1, true});
     effects.OnRunHitVFX();
