@@ -1,0 +1,26 @@
+#include "model/saving/auto_save_load.h"
+
+#include "model/saving/save_load_manager.h"
+#include "toolkit/services_storage.h"
+
+namespace Tarvenhold {
+namespace {
+
+void RegisterAndLoad(ISaveble& object) {
+    SaveLoadManager* manager = Oxa::ServicesStorage::GetService<SaveLoadManager>().Get();
+    if (!manager) return;
+    manager->AddToAutoSaveList(object);
+    object.LoadData(manager->GetDataByKey(object.SaveKey()));
+}
+
+}  // namespace
+
+void AutoSaveLoadClass::SetupAutoLoad() {
+    RegisterAndLoad(*this);
+}
+
+void AutoSaveLoadComponent::OnCreate() {
+    RegisterAndLoad(*this);
+}
+
+}  // namespace Tarvenhold

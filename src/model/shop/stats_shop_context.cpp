@@ -1,0 +1,100 @@
+#include "model/shop/stats_shop_context.h"
+
+#include "model/economy/packs.h"
+#include "model/edition.h"
+#include "model/required_service.h"
+#include "model/stats/entity_level.h"
+#include "model/stats/stats_comparer.h"
+
+using namespace engine;
+
+namespace Tarvenhold {
+
+bool StatsShopContext::IsUnlocked(const StatUpgradeData& data) const {
+    return pLevel->Level() >= data.openAtPLevel;
+}
+
+bool StatsShopContext::IsMaxLevel(const StatUpgradeData& data) const {
+    return data.maxLevel != StatUpgradeData::kNoMaximum && GetStatLevel(data.stat) >= data.maxLevel - 1;
+}
+
+float StatsShopContext::GetUpgradeCost(const StatUpgradeData& data) const {
+    return data.costFormula.GetValue(GetStatLevel(data.stat));
+}
+
+float StatsShopContext::CalcCurrStat(const StatUpgradeData& data) const {
+    return data.statFormula.GetValue(GetStatLevel(data.stat));
+}
+
+float StatsShopContext::GetCurrStat(const StatUpgradeData& data) const {
+    return shopStatsLayer->Get(StatLayerType::Base, data.stat);
+}
+
+float StatsShopContext::GetNextStat(const StatUpgradeData& data) const {
+    return data.statFormula.GetValue(GetStatLevel(data.stat) + 1);
+}
+
+Handle<ui::Sprite> StatsShopContext::GetUpgradeIcon(const StatUpgradeData& data) const {
+    return IsUnlocked(data) ? data.statSprite : pStatShopSO->defaultLockIcon;
+}
+
+bool StatsShopContext::IsAffordable(const StatUpgradeData& data) const {
+    return CurrencyPackEx::GetBalance({data.currencyType}) >= GetUpgradeCost(data);
+}
+
+bool StatsShopContext::CanUpgrade(const StatUpgradeData& data) const {
+    return IsOnOffer(data) && IsAffordable(data);
+}
+
+bool StatsShopContext::HasAnyAffordableUpgrade() const {
+    return std::ranges::any_of(pStatShopSO->upgradeStats, [this](const auto& data) { return CanUpgrade(data); });
+}
+
+bool StatsShopContext::TryUpgrade(const StatUpgradeData& data, bool ignoreCost) {
+    if (!IsOnOffer(data)) return false;
+    if (!ignoreCost) {
+        if (!IsAffordable(data)) return false;
+        CurrencyPackEx::Widthdraw({data.currencyType, GetUpgradeCost(data)});
+    }
+
+    ++(*statToLevel)[data.stat];
+    OnStatUpgraded(data.stat);
+    m_reqRecalculateMinCost = true;
+
+    WriteStat(data);
+    shopStatsLayer->Recalculate();
+    return true;
+}
+
+float StatsShopContext::MinCost() {
+    if (!m_reqRecalculateMinCost) return m_minCost;
+    m_minCost = kLargestFloat;
+    for (const StatUpgradeData& data : pStatShopSO->upgradeStats) {
+        if (IsOnOffer(data)) m_minCost = std::min(m_minCost, GetUpgradeCost(data));
+    }
+    m_reqRecalculateMinCost = false;
+    return m_minCost;
+}
+
+void StatsShopContext::WriteStat(const StatUpgradeData& data) {
+    shopStatsLayer->Set(StatLayerType::Base, data.stat, CalcCurrStat(data));
+}
+
+void StatsShopContext::LoadData(const StoredObject& record) {
+    if (std::shared_ptr<Levels> stored = record.As<Levels>()) {
+        statToLevel = std::move(stored);
+    } else {
+        statToLevel->clear();
+    }
+
+    pStatShopSO = &RequiredService<PlayerUpgradeShopSO>();
+    for (const StatUpgradeData& data : pStatShopSO->upgradeStats) WriteStat(data);
+    shopStatsLayer->Recalculate();
+
+    if (pLevel) return;
+    IPlayerContext& player = RequiredService<IPlayerContext>();
+    player.PlayerStats().AddLayer(shopStatsLayer);
+    pLevel = &player.PlayerEntityLevel();
+}
+
+}  // namespace Tarvenhold
