@@ -1,7 +1,6 @@
 #include "model/model_app.h"
 
 #include "engine/input/input.h"
-#include "engine/storage/files.h"
 #include "events/types.h"
 #include "model/economy/currencies_info_so.h"
 #include "model/economy/gameplay_resources_info_so.h"
@@ -10,34 +9,29 @@
 #include "toolkit/services_storage.h"
 #include "toolkit/types.h"
 
-#include <fstream>
-#include <sstream>
-
 using namespace engine;
 
 namespace Tarvenhold {
 namespace {
 
-/// The rest of the game's content needs the editions' types, so this takes only what the model's own refers to.
-void AddSharedContent(std::map<std::string, std::string>& files) {
-    const std::filesystem::path root = test::ContentFolder();
-    const auto add = [&](const std::filesystem::path& path) {
-        std::ostringstream text;
-        text << std::ifstream(root / path).rdbuf();
-        files[path] = text.str();
-    };
-    for (const char* path : {"project.yaml", "physics.yaml"}) add(path);
-    for (const char* name : {"CurrenciesInfo", "ResourcesInfo", "NumbersFormat", "spread"}) {
-        add(fmt::format("shared/{}.yaml", name));
+/// A copy of the model's own content and what it refers to: the rest needs the editions' types.
+class SharedContent : public test::TemporaryFolder {
+public:
+    SharedContent() {
+        namespace fs = std::filesystem;
+        for (const fs::path path : {"project.yaml", "physics.yaml", "ui/icons", "ui/sprites", "shared/creature",
+                                    "shared/CurrenciesInfo.yaml", "shared/ResourcesInfo.yaml",
+                                    "shared/NumbersFormat.yaml", "shared/spread.yaml"}) {
+            fs::create_directories((Path() / path).parent_path());
+            fs::copy(test::ContentFolder() / path, Path() / path);
+        }
     }
-    for (const char* name : {"Body", "Footprint", "Hunter", "Leg", "Skin", "Tentacle", "meshes"}) {
-        add(fmt::format("shared/creature/{}.yaml", name));
-    }
-}
+};
 
 test::TestApp::Setup WithModel(test::TestApp::Setup setup) {
-    setup.types.insert(setup.types.begin(), {Oxa::RegisterToolkitTypes, Oxa::RegisterEventsTypes, RegisterModelTypes});
-    AddSharedContent(setup.files);
+    static const SharedContent content;
+    setup.types.insert(setup.types.begin(), {Oxa::RegisterToolkitTypes, Oxa::RegisterEventTypes, RegisterModelTypes});
+    setup.contentFolder = content.Path();
     setup.files["Stick.yaml"] = "components: [Canvas, Joystick]";
     return setup;
 }

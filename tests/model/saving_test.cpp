@@ -1,0 +1,164 @@
+#include <fstream>
+
+#include "engine/storage/prefs.h"
+#include "engine/storage/serializer.h"
+#include "events/event_aggregator.h"
+#include "events/local/les_aggregator.h"
+#include "model/economy/player_store.h"
+#include "model/flags/flags_storage.h"
+#include "model/model_app.h"
+
+namespace Tarvenhold {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+struct SavingTest : testing::Test {
+    /// Ends the run before, if any, and starts one on the same data folder.
+    ModelApp& Launch() {
+        app.reset();
+        return app.emplace(ModelApp::Setup{.files = {{"Door.yaml", kDoor}, {"Empty.yaml", "{scene: Empty, objects: []}"}},
+                                           .dataFolder = folder.Path()});
+    }
+    /// A folder in a file's place makes writing it fail.
+    void Block(const char* file) const { std::filesystem::create_directories(folder.Path() / file / "blocked"); }
+
+    Node& SpawnDoor() { return app->Spawn("Door"); }
+    static void Raise(Node& door, OnStructureEvents event) { door.GetComponent<Oxa::LESAggregator>()->Invoke(event); }
+    bool DoorStartsOpen() { return !SpawnDoor().FindDescendant("Leaf")->IsActive(); }
+
+    static constexpr const char* kDoor = R"(
+components:
+  - LESAggregator: {m_autoCollectListenersOnInit: true}
+  - FlagsStorageComponent:
+      events:
+        - {enumValue: OnStructureEvents.OnConvert_Enter, saveKey: door, onStartEvents: [Tumor.Hide]}
+        - {enumValue: OnStructureEvents.OnConvert_Exit, saveKey: door, action: RemoveFlag, onStartEvents: [Tumor.Show]}
+  - LES_GObjActivator:
+      events: [{enumValue: Tumor.Hide, deactivateObjsList: [Leaf]}, {enumValue: Tumor.Show, activateObjsList: [Leaf]}]
+children: [{name: Leaf}])";
+
+    test::TemporaryFolder folder;
+    std::optional<ModelApp> app;
+};
+
+TEST_F(SavingTest, RecordsSurviveRestartsEvenOneWithoutTheirOwners) {
+    Launch();
+    {
+        TestStats stats;
+        const auto money = MakeSaved<Currencies>();
+        const auto materials = MakeSaved<GameplayResources>();
+        const auto level = MakeSaved<TestLevel>();
+        const auto store = MakeSaved<PlayerStore>(stats.comparer);
+        money->Transfer(CurrencyType::Hard, 7);
+        money->Withdraw(CurrencyType::Hard, 2);
+        materials->Transfer(GameplayResourceType::Meat, 3);
+        store->StoredCurrencies().Transfer(CurrencyType::Soft, 4);
+        store->AddStoredSize(1.5F);
+        Oxa::EventAggregator::AddListener<OnPreGameSave>(level.get(), [&](const OnPreGameSave&) { level->AddExp(12); });
+        app->saves->Save();
+    }
+    Launch().saves->Save();
+    Launch();
+
+    TestStats stats;
+    const auto money = MakeSaved<Currencies>();
+    const auto level = MakeSaved<TestLevel>();
+    const auto store = MakeSaved<PlayerStore>(stats.comparer);
+    EXPECT_EQ(money->GetBalance(CurrencyType::Hard), 5);
+    EXPECT_EQ(money->GetTotalSpended(CurrencyType::Hard), 2);
+    EXPECT_EQ(MakeSaved<GameplayResources>()->GetBalance(GameplayResourceType::Meat), 3);
+    EXPECT_EQ(level->Level(), 1);
+    EXPECT_EQ(level->CurrExp(), 2);
+    EXPECT_EQ(store->CurrStoreSize(), 1.5F);
+    EXPECT_EQ(store->StoredCurrencies().GetBalance(CurrencyType::Soft), 4);
+
+    std::ifstream file(folder.Path() / "data.s");
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    for (const char* name : {"Tarvenhold.Data.SaveLoadManager+SaveData", "keyToData", "Currencies+Data",
+                             "totalSpendCurrencies", "GameplayResources+Data", "totalSpendResources", "LevelSaveData",
+                             "currLevel", "currExp", "PlayerStore+SaveData", "currStoreSize", "PlayerStoreCurrencies",
+                             "PlayerStoreGameplayResources"}) {
+        EXPECT_THAT(bytes, HasSubstr(name));
+    }
+}
+
+TEST_F(SavingTest, AProgressResetEmptiesAllButTheWallets) {
+    Launch();
+    const auto money = MakeSaved<Currencies>();
+    const auto level = MakeSaved<TestLevel>();
+    money->Transfer(CurrencyType::Soft, 9);
+    level->AddExp(35);
+    Prefs::SetInt("seen", 1);
+    {
+        const auto gone = MakeSaved<GameplayResources>();
+        app->saves->Save();
+    }
+
+    SaveLoadManager::DeleteSaves();
+    app->saves->Load();
+    app->saves->Save();
+    EXPECT_EQ(money->GetBalance(CurrencyType::Soft), 9);
+    EXPECT_EQ(level->Level(), 0);
+    EXPECT_FALSE(Prefs::HasKey("seen"));
+    EXPECT_FALSE(app->saves->GetDataByKey("GameplayResources"));
+}
+
+TEST_F(SavingTest, AFailedSaveWarnsAndDoesNotClaimSuccess) {
+    Launch();
+    Block("data.s");
+    app->saves->Save();
+    EXPECT_EQ(app->Logged("[warning]"), 1);
+    EXPECT_EQ(app->Logged("Saved!"), 0);
+}
+
+TEST_F(SavingTest, ADamagedFileStartsAnEmptyGame) {
+    std::ofstream(folder.Path() / "data.s") << "not a save";
+    Launch();
+    EXPECT_EQ(app->Logged("LoadFromFile exeption"), 1);
+    EXPECT_EQ(app->Logged("Loaded!"), 1);
+    EXPECT_EQ(MakeSaved<TestLevel>()->Level(), 0);
+}
+
+TEST_F(SavingTest, AFlaggedChangeIsReplayedUntilItIsRemovedOrThePreferencesGo) {
+    Launch();
+    EXPECT_FALSE(DoorStartsOpen());
+    Raise(SpawnDoor(), OnStructureEvents::OnConvert_Enter);
+    app->LoadScene("Empty");
+    app->LoadScene("Empty");
+    app->saves->Save();
+
+    Launch();
+    EXPECT_TRUE(DoorStartsOpen());
+    Raise(SpawnDoor(), OnStructureEvents::OnConvert_Exit);
+    EXPECT_FALSE(DoorStartsOpen());
+
+    Launch();
+    EXPECT_TRUE(DoorStartsOpen()) << "the removal was never saved";
+    SaveLoadManager::DeleteSaves();
+    Launch();
+    EXPECT_FALSE(DoorStartsOpen());
+}
+
+TEST_F(SavingTest, TheGameIsSavedEvenWhenTheFlagsCannotBe) {
+    Launch();
+    FlagsStorage::TryInit();
+    Block("VisualFlags.s");
+    app->saves->Save();
+    EXPECT_EQ(app->Logged("[warning]"), 1);
+    EXPECT_EQ(app->Logged("Saved!"), 1);
+}
+
+TEST(FlagId, HashesUtf16UnitsUpToAZero) {
+    const auto ofTwo = [](std::uint32_t even, std::uint32_t odd) {
+        return static_cast<int>((5381 * 33 ^ even) + (5381 * 33 ^ odd) * 1566083941U);
+    };
+    EXPECT_EQ(FlagsStorage::FlagId(""), 371857150);
+    EXPECT_EQ(FlagsStorage::FlagId(std::string_view("ab\0c", 4)), ofTwo('a', 'b'));
+    EXPECT_EQ(FlagsStorage::FlagId("Я€"), ofTwo(0x42F, 0x20AC));
+    EXPECT_EQ(FlagsStorage::FlagId("\U0001F511"), ofTwo(0xD83D, 0xDD11));
+}
+
+}  // namespace
+}  // namespace Tarvenhold
