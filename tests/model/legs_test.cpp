@@ -83,7 +83,7 @@ TEST_F(LegsTest, TheBodyRidesAboveARaisedFloor) {
 }
 
 TEST_F(LegsTest, AFootStepsOntoAWallInItsWay) {
-    Build("useStepOnWall: true, wallRaycastMask: Ground, minMaxStepOnWallY: [0.5, 0.5]",
+    Build("useStepOnWall: true, wallRaycastMask: Ground, minMaxStepOnWallY: [0.5, 0.5], minMaxDistance: 0.5",
           "BoxCollider: {center: [1, 0, 0], size: [1, 4, 20]}");
     EXPECT_THAT(Legs()[1]->FootPosition(), test::IsNear({0.5F, 0.5F, 0}, 0.02F));
     EXPECT_NEAR(Legs()[4]->FootPosition().y, 0, 0.01F);

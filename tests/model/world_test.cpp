@@ -7,6 +7,7 @@
 #include "model/world/fixed_joint_linker.h"
 #include "model/world/visible_control.h"
 #include "toolkit/frame_updates.h"
+#include "toolkit/skins/model_skin_component.h"
 
 namespace Tarvenhold {
 namespace {
@@ -63,6 +64,30 @@ TEST(FixedJointLinker, LetsTheBodyFallAndFetchesItBack) {
     app.Find("End").SetPosition({2, 1, 0});
     app.RunFrames(3);
     EXPECT_THAT(app.Find("Tip").Position(), IsNear({2, 1, 0}, 0.02F));
+}
+
+enum class Slot { Hat };
+ENGINE_ENUM(Slot, Hat)
+
+struct Wardrobe final : Oxa::ModelSkinComponent<Slot> {};
+
+TEST(ModelSkinEvents, HideAndShowAllThatIsWorn) {
+    ModelApp app({.types = {test::TypesOf<Wardrobe>}, .files = {{"Hat.yaml", "components: [SkinnedMeshRenderer]"}, {"Doll.yaml", R"(
+components:
+  - LESAggregator: {m_autoCollectListenersOnInit: true}
+  - Wardrobe: {defaultSkinRenderers: [Head]}
+  - ModelSkinEventsComponent:
+      events: [{enumValue: Tumor.Hide, actions: HideRenderers}, {enumValue: Tumor.Show, actions: HideThenShow}]
+children: [{name: Head, components: [SkinnedMeshRenderer]}])"}}});
+    Node& doll = app.Spawn("Doll");
+    auto* hat = Content::Find<Node>("Hat")->GetComponent<SkinnedMeshRenderer>();
+    const Oxa::SkinRenderer main = doll.GetComponent<Oxa::IModelSkin>()->EquipSkin(0, hat, false);
+    const Oxa::SkinRenderer sub = doll.GetComponent<Oxa::IModelSkin>()->EquipSkin(0, hat, true);
+
+    doll.GetComponent<Oxa::LESAggregator>()->Invoke(Tumor::Hide);
+    EXPECT_FALSE(main->IsEnabled() || sub->IsEnabled());
+    doll.GetComponent<Oxa::LESAggregator>()->Invoke(Tumor::Show);
+    EXPECT_TRUE(main->IsEnabled() && sub->IsEnabled());
 }
 
 }  // namespace
