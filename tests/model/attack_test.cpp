@@ -52,12 +52,16 @@ struct Snack final : Creature<Oxa::PoolableComponent<Snack>, ITargetPart>, IMult
         if (isEated || !IsAlive()) ReturnToPool();
         return {.exp = isEated ? 1.0F : 0.0F};
     }
-    void SetPlayerIsFocusedToAttack(int id, bool isFocused) override { isFocused ? holders.insert(id) : holders.erase(id); }
+    void SetPlayerIsFocusedToAttack(int id, bool isFocused) override {
+        isFocused ? holders.insert(id) : holders.erase(id);
+    }
     void OnPlayerTriggered(bool, ITarget*) override {}
 
     IMultiplePartsTarget* RootTarget() const override { return whole ? whole : const_cast<Snack*>(this); }
     IEnemyTarget* OwnerTarget() override { return this; }
-    PartData GetPart(Vec3, float, int) override { return part && part->IsAlive() ? PartData{part} : PartData{nullptr, true}; }
+    PartData GetPart(Vec3, float, int) override {
+        return part && part->IsAlive() ? PartData{part} : PartData{nullptr, true};
+    }
     void ResetPartsState() override {}
 
     OrderedSet<int> holders;
@@ -94,8 +98,8 @@ struct AttackTest : testing::Test, Tracked {
         attack.Init(*player.GetComponent<Hunter>(), stats.comparer, detector, hub, *store, joystick);
     }
     static Snack& Drop(Vec3 position, float hp = 1000) {
-        const Handle<Snack> snack =
-            Oxa::ItemsPool<Snack>::Instance().GetItem(Content::Find<Node>("Snack")->GetComponent<Snack>(), position, {});
+        const Handle<Snack> snack = Oxa::ItemsPool<Snack>::Instance().GetItem(
+            Content::Find<Node>("Snack")->GetComponent<Snack>(), position, {});
         snack->GetNode().SetLocalScale(Vec3(1));
         snack->health.Init(hp);
         snack->holders.clear();
@@ -113,25 +117,26 @@ struct AttackTest : testing::Test, Tracked {
         ASSERT_TRUE(app.RunUntil([&] { return snack.GetNode().IsUnder(player); }));
     }
 
-    ModelApp app{{.types = {test::TypesOf<Snack, Hunter>}, .files = {{"Player.yaml", R"(
+    ModelApp app{{.types = {test::TypesOf<Snack, Hunter>},
+                  .files = {{"Player.yaml", R"(
 base: /shared/creature/Hunter
 components:
   - RigidBody: {isKinematic: true}
   - Hunter: {attack: {tentaclesRoot: TentaclesRoot, originalTentaclesRoot: TentaclesHome, tentaclePrefab: /shared/creature/Tentacle}}
 with: {Model: {children: [{base: /shared/creature/Body}]}})"},
-                                                                     {"Snack.yaml", R"(
+                            {"Snack.yaml", R"(
 layer: Enemy
 components: [Snack, SphereCollider: {radius: 0.3}, RigidBody: {isKinematic: true}, MeshRenderer: {mesh: {sphere: 0.6, on: 0, color: "#ff8a34"}}])"},
-                                                                     {"Wall.yaml", R"(
+                            {"Wall.yaml", R"(
 {layer: Obstacle, position: [0, 0, 2], components: [BoxCollider: {size: [2, 4, 0.5]}]})"},
-                                                                     {"Barbed.yaml", "base: /shared/creature/Tentacle"},
-                                                                     {"Arm.yaml", R"(
+                            {"Barbed.yaml", "base: /shared/creature/Tentacle"},
+                            {"Arm.yaml", R"(
 base: /shared/creature/Leg
 components: [TentacleData: {tailAnimator: ., meshRenderer: ., allowAnimateTail: true, hideCurve: [[0, 1], [1, 0]], showCurve: [[0, 0], [1, 1]], showTime: 0.2}])"},
-                                                                     {"Timers.yaml", R"(
+                            {"Timers.yaml", R"(
 components: [TimersUpdater: {_moveTimer: Move, _attackTimer: Attack, _currentDamageSessionTime: Hold}]
 children: [{name: Move, components: [Text]}, {name: Attack, components: [Text]}, {name: Hold, components: [Text]}])"},
-                                                                     {"Empty.yaml", "{scene: Empty, objects: []}"}}}};
+                            {"Empty.yaml", "{scene: Empty, objects: []}"}}}};
     Node& player = app.Spawn("Player");
     PlayerAttack& attack = player.GetComponent<Hunter>()->attack;
     PlayerTargetsDetector& detector = *player.GetComponent<PlayerTargetsDetector>();

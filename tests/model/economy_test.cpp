@@ -32,7 +32,9 @@ TEST(Wallet, StaysBetweenZeroAndTheLargestFloatAndAnnouncesEachBalance) {
 }
 
 TEST(EnemyReward, AShareHasItsOwnMoneyAndTheTargetsKeyItems) {
-    EnemyReward total{.exp = 40, .currencyPacks = {{Soft, 8}}, .statToAddPUpgradeLevel = {{StatType::Hp, 1}},
+    EnemyReward total{.exp = 40,
+                      .currencyPacks = {{Soft, 8}},
+                      .statToAddPUpgradeLevel = {{StatType::Hp, 1}},
                       .keyItems = {{KeyItemType::Key, 1}}};
     const EnemyReward share = EnemyRewardEx::Split(total, {0.5F, 1}, 4);
     EXPECT_EQ(share.exp, 5);
@@ -65,15 +67,22 @@ TEST(EnemyReward, EachCopyOfATemplateHasListsOfItsOwn) {
 }
 
 TEST(NumbersFormat, RoundsDownAndShortensPastTheThreshold) {
-    ModelApp app({.files = {{"Short.yaml", R"({asset: NumbersFormatSO, noSuffixesUntil: 9999, suffixes: ["", K, M]})"}}});
+    ModelApp app(
+        {.files = {{"Short.yaml", R"({asset: NumbersFormatSO, noSuffixesUntil: 9999, suffixes: ["", K, M]})"}}});
     const auto& format = *Content::Find<NumbersFormatSO>("Short");
     using enum IncNumFormat;
     Oxa::ServicesStorage::Register<NumbersFormatSO>(Content::Find<NumbersFormatSO>("Short"));
-    const std::tuple<float, IncNumFormat, const char*> cases[] = {
-        {9999, Clean, "9999"},          {12345, Clean, "12K"},           {12345, Fractional, "12.3K"},
-        {2e6F, Fractional, "2,0M"},     {500, Fractional, "500,0"},      {0, Clean, "0"},
-        {5e12F, Clean, "5Err"},         {999.5F, CleanUntil_1000, "999"}, {1000, CleanUntil_1000, "1000,0"},
-        {1e4F, CleanUntil_10000, "10,0K"}, {2.5F, IncNumFormat{9}, "2.5"}};
+    const std::tuple<float, IncNumFormat, const char*> cases[] = {{9999, Clean, "9999"},
+                                                                  {12345, Clean, "12K"},
+                                                                  {12345, Fractional, "12.3K"},
+                                                                  {2e6F, Fractional, "2,0M"},
+                                                                  {500, Fractional, "500,0"},
+                                                                  {0, Clean, "0"},
+                                                                  {5e12F, Clean, "5Err"},
+                                                                  {999.5F, CleanUntil_1000, "999"},
+                                                                  {1000, CleanUntil_1000, "1000,0"},
+                                                                  {1e4F, CleanUntil_10000, "10,0K"},
+                                                                  {2.5F, IncNumFormat{9}, "2.5"}};
     for (const auto& [value, kind, text] : cases) EXPECT_EQ(NumsEx::ToIncFormat(value, kind), text);
 
     EXPECT_EQ(format.Format(7, " m", true, true), "7 m");
@@ -85,7 +94,8 @@ TEST(NumbersFormat, RoundsDownAndShortensPastTheThreshold) {
 
 TEST(InfoAssets, WarnOfDuplicatesAndGaps) {
     ModelApp app({.files = {{"Twice.yaml", "{asset: CurrenciesInfoSO, currencyInfos: [{icon: /ui/icons/coin}, {}]}"}}});
-    for (GameplayResourceType type : EnumValues<GameplayResourceType>()) EXPECT_TRUE(GameplayResourceTypeEx::GetIcon(type));
+    for (GameplayResourceType type : EnumValues<GameplayResourceType>())
+        EXPECT_TRUE(GameplayResourceTypeEx::GetIcon(type));
 
     app.TakeLog();
     Oxa::ServicesStorage::Register<CurrenciesInfoSO>(Content::Find<CurrenciesInfoSO>("Twice")->Init());

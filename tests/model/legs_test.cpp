@@ -21,7 +21,8 @@ children:
       - base: /shared/creature/Body
         scale: {}
         components: [VenomeModelCtrl: {{tentacleSettings: {{{}}}}}]
-  - {{name: Scenery, layer: Ground, components: [{}]}})", scale, settings, scenery);
+  - {{name: Scenery, layer: Ground, components: [{}]}})",
+                                              scale, settings, scenery);
         app.emplace(ModelApp::Setup{.files = {{"Yard.yaml", scene}}});
         app->AddJoystick();
         app->Spawn("Yard");
@@ -29,7 +30,9 @@ children:
     }
     Node& Player() { return app->Find("Player"); }
     const std::vector<Handle<VenomeTentacle>>& Legs() { return app->Get<VenomeModelCtrl>("Body").Tentacles(); }
-    int Planted() { return std::ranges::count_if(Legs(), [](const auto& leg) { return leg->IsPlanted(); }); }
+    int Planted() {
+        return std::ranges::count_if(Legs(), [](const auto& leg) { return leg->IsPlanted(); });
+    }
     void Walk(float speed) {
         app->Steer({speed, 0});
         Player().GetComponent<RigidBody>()->SetVelocity(kRight * speed);

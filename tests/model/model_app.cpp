@@ -19,9 +19,9 @@ class SharedContent : public test::TemporaryFolder {
 public:
     SharedContent() {
         namespace fs = std::filesystem;
-        for (const fs::path path : {"project.yaml", "physics.yaml", "ui/icons", "ui/sprites", "shared/creature",
-                                    "shared/CurrenciesInfo.yaml", "shared/ResourcesInfo.yaml",
-                                    "shared/NumbersFormat.yaml", "shared/spread.yaml"}) {
+        for (const fs::path path :
+             {"project.yaml", "physics.yaml", "ui/icons", "ui/sprites", "shared/creature", "shared/CurrenciesInfo.yaml",
+              "shared/ResourcesInfo.yaml", "shared/NumbersFormat.yaml", "shared/spread.yaml"}) {
             fs::create_directories((Path() / path).parent_path());
             fs::copy(test::ContentFolder() / path, Path() / path);
         }

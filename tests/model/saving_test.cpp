@@ -18,8 +18,9 @@ struct SavingTest : testing::Test {
     /// Ends the run before, if any, and starts one on the same data folder.
     ModelApp& Launch() {
         app.reset();
-        return app.emplace(ModelApp::Setup{.files = {{"Door.yaml", kDoor}, {"Empty.yaml", "{scene: Empty, objects: []}"}},
-                                           .dataFolder = folder.Path()});
+        return app.emplace(
+            ModelApp::Setup{.files = {{"Door.yaml", kDoor}, {"Empty.yaml", "{scene: Empty, objects: []}"}},
+                            .dataFolder = folder.Path()});
     }
     /// A folder in a file's place makes writing it fail.
     void Block(const char* file) const { std::filesystem::create_directories(folder.Path() / file / "blocked"); }
@@ -76,10 +77,10 @@ TEST_F(SavingTest, RecordsSurviveRestartsEvenOneWithoutTheirOwners) {
 
     std::ifstream file(folder.Path() / "data.s");
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    for (const char* name : {"Tarvenhold.Data.SaveLoadManager+SaveData", "keyToData", "Currencies+Data",
-                             "totalSpendCurrencies", "GameplayResources+Data", "totalSpendResources", "LevelSaveData",
-                             "currLevel", "currExp", "PlayerStore+SaveData", "currStoreSize", "PlayerStoreCurrencies",
-                             "PlayerStoreGameplayResources"}) {
+    for (const char* name :
+         {"Tarvenhold.Data.SaveLoadManager+SaveData", "keyToData", "Currencies+Data", "totalSpendCurrencies",
+          "GameplayResources+Data", "totalSpendResources", "LevelSaveData", "currLevel", "currExp",
+          "PlayerStore+SaveData", "currStoreSize", "PlayerStoreCurrencies", "PlayerStoreGameplayResources"}) {
         EXPECT_THAT(bytes, HasSubstr(name));
     }
 }

@@ -46,7 +46,8 @@ struct ShopTest : testing::Test {
     static std::string Labels(const Node& row) {
         std::string labels;
         for (const Node* child : row.Children()) {
-            if (auto* text = child->GetComponent<ui::Text>(); text && child->IsActive()) labels += text->GetText() + "|";
+            if (auto* text = child->GetComponent<ui::Text>(); text && child->IsActive())
+                labels += text->GetText() + "|";
         }
         return labels;
     }

@@ -24,7 +24,8 @@ struct Lesson final : TutorialBase {
 struct TutorialTest : testing::Test {
     Lesson& Show() { return *app.Spawn("Lesson").GetComponent<Lesson>(); }
 
-    ModelApp app{{.types = {test::TypesOf<Lesson>}, .files = {{"Lesson.yaml", "components: [Lesson: {tutorName: Eat}]"}}}};
+    ModelApp app{
+        {.types = {test::TypesOf<Lesson>}, .files = {{"Lesson.yaml", "components: [Lesson: {tutorName: Eat}]"}}}};
 };
 
 TEST_F(TutorialTest, RunsItsStagesOnceForGood) {

@@ -46,7 +46,8 @@ children:
     app.RunFrames();
     app.Spawn("Pair");
     Node& leader = app.Find("Leader");
-    Oxa::FrameUpdates::Subscribe(Oxa::UpdateType::FixedUpdate, 0, [&] { leader.SetPosition(leader.Position() + kRight); });
+    Oxa::FrameUpdates::Subscribe(Oxa::UpdateType::FixedUpdate, 0,
+                                 [&] { leader.SetPosition(leader.Position() + kRight); });
     app.RunFrames(5);
     EXPECT_THAT(app.Find("Lamp").Position(), IsNear(leader.Position() + kUp * 2.0F));
     EXPECT_THAT(app.Find("Lamp").Forward(), IsNear(kRight));
@@ -72,7 +73,8 @@ ENGINE_ENUM(Slot, Hat)
 struct Wardrobe final : Oxa::ModelSkinComponent<Slot> {};
 
 TEST(ModelSkinEvents, HideAndShowAllThatIsWorn) {
-    ModelApp app({.types = {test::TypesOf<Wardrobe>}, .files = {{"Hat.yaml", "components: [SkinnedMeshRenderer]"}, {"Doll.yaml", R"(
+    ModelApp app({.types = {test::TypesOf<Wardrobe>},
+                  .files = {{"Hat.yaml", "components: [SkinnedMeshRenderer]"}, {"Doll.yaml", R"(
 components:
   - LESAggregator: {m_autoCollectListenersOnInit: true}
   - Wardrobe: {defaultSkinRenderers: [Head]}
