@@ -1,5 +1,6 @@
 #include "engine/scene/app.h"
 #include "engine/storage/prefs.h"
+#include "model/attack/player_tentacle.h"
 #include "sdk/offline/offline_analytics.h"
 #include "services/services_app.h"
 #include "services/session/game_session_tracking.h"
@@ -55,7 +56,9 @@ TEST(SessionTracking, TheLevelTimeCountsGameTimeAndResetsAtOnce) {
     Time::SetScale(0);
     app.RunSeconds(2);
     EXPECT_NEAR(GameSessionTracking::TotalLevelTime(), 2.25F, 0.05F);
+    Tarvenhold::PlayerTentacle::SharedTimers().OtherStatesTime = 3;
     GameSessionTracking::ResetTotalLevelTime();
+    EXPECT_EQ(Tarvenhold::PlayerTentacle::SharedTimers().OtherStatesTime, 0);
     EXPECT_EQ(GameSessionTracking::TotalLevelTime(), 0);
     EXPECT_EQ(Prefs::GetFloat("TotalLevelTime", -1), 0);
 }

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/app.h"
 #include "engine/ui/text.h"
+#include "model/economy/currencies.h"
 #include "sdk/offline/offline_analytics.h"
 #include "services/ads/ad_service.h"
 #include "services/analytics/analytics_service.h"
@@ -135,10 +136,13 @@ TEST_F(DebugKeys, EachChordRunsOneCommandAndNoneWithoutItsTarget) {
     EXPECT_EQ(app.Logged("[exception]"), 0);
 
     Targets targets;
+    Tarvenhold::Currencies wallet;
+    Oxa::ServicesStorage::Register<Tarvenhold::Currencies>(&wallet);
     Oxa::ServicesStorage::Register<IDebugPlayer>(&targets);
     Oxa::ServicesStorage::Register<IDebugLevels>(&targets);
     PressEveryCommand();
     EXPECT_THAT(targets.calls, ElementsAre("up", "down", "exp 50"));
+    EXPECT_EQ(wallet.GetBalance(Tarvenhold::CurrencyType::Soft), 500);
 }
 
 }  // namespace

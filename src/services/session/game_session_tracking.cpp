@@ -4,6 +4,7 @@
 #include "engine/core/statics.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
+#include "model/attack/player_tentacle.h"
 #include "sdk/analytics.h"
 #include "services/analytics/analytics_service.h"
 #include "services/startup/installers.h"
@@ -38,6 +39,7 @@ void GameSessionTracking::SetTotalLevelTime(float seconds) {
 
 void GameSessionTracking::ResetTotalLevelTime() {
     SetTotalLevelTime(0);
+    Tarvenhold::PlayerTentacle::ResetTimers();
     Prefs::SetFloat(kLevelTimeKey, 0);
     Prefs::Save();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "model/economy/currencies.h"
 #include "services/game_seams.h"
 #include "toolkit/services_storage.h"
 
@@ -15,11 +16,13 @@ namespace {
 constexpr std::pair<Key, float> kTimeScales[] = {
     {Key::Digit1, 1}, {Key::Digit2, 2}, {Key::Digit3, 3}, {Key::Digit5, 5}, {Key::Digit0, 0}};
 
-void HandlePlus(float experience, [[maybe_unused]] float softCurrency) {
+void HandlePlus(float experience, float softCurrency) {
     if (!Input::KeyHeld(Key::LeftShift)) {
         if (const auto levels = ServicesStorage::GetService<IDebugLevels>()) levels->LevelUpHandler();
     } else if (Input::KeyHeld(Key::LeftAlt)) {
         if (const auto player = ServicesStorage::GetService<IDebugPlayer>()) player->AddExp_Debug(experience);
+    } else if (const auto wallet = ServicesStorage::GetService<Tarvenhold::Currencies>()) {
+        wallet->Transfer(Tarvenhold::CurrencyType::Soft, softCurrency);
     }
 }
 
