@@ -48,8 +48,6 @@ public:
     engine::Vec3 RageModeOffsetAdjustment() const { return _rageModeOffsetAdjustment; }
 
 private:
-    void OnLoaded() override;
-
     int _initialCharges = 1;
     int _openAtPlayerLevel = 3;
     float _requiredExpPercent = 0.05F;

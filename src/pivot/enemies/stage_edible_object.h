@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/layer.h"
 #include "model/stats/health.h"
 #include "model/stats/health_regeneration.h"
 #include "model/stats/stats_comparer.h"

@@ -36,7 +36,7 @@ public:
     engine::Event<> OnInventoryChanged;
 
 private:
-    void LogItems(std::string_view header) const;
+    void LogContents(std::string_view header) const;
 
     std::shared_ptr<ItemList> _items = std::make_shared<ItemList>();
 };

@@ -11,7 +11,7 @@ ENGINE_ENUM(VosselFloatingText, ExpLabel, LevelUp, PlayerDNA_OnEnemyEat, ExpPena
 /// The edition's floating texts, with numbers in the game's format.
 class FloatingTextsManager final : public Oxa::FloatingTextBase<VosselFloatingText> {
 private:
-    void OnInitialized() override;
+    void OnInited() override;
 };
 
 }  // namespace Tarvenhold::Pivot
