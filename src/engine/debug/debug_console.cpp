@@ -40,7 +40,6 @@ struct Console : Tracked {
             }
             if (gui.Button(methods[i].name, {}, true)) chosen = methods[i].action;
         }
-        gui.Space(48);
         return chosen;
     }
 

@@ -81,6 +81,7 @@ void Gui::BeginArea(const char* name, const GuiRect& rect, Color background) {
 }
 
 void Gui::EndArea() {
+    Space(kButtonHeight);  // lets the last row scroll clear of the console's tab
     ImGui::End();
 }
 
@@ -98,7 +99,7 @@ void Gui::Space(float height) {
 }
 
 void Gui::ScrollToBottom() {
-    ImGui::SetScrollHereY(1);
+    ImGui::SetScrollY(ImGui::GetCursorPosY());  // past the end, to which it is then clamped
 }
 
 bool Gui::ButtonAt(const GuiRect& rect, std::string_view text, const GuiStyle& style) {

@@ -123,9 +123,10 @@ TEST_F(AnimatorTest, ParametersLeadFromStateToState) {
     animator.SetBool(speed, true);
 
     EXPECT_THAT(app.Get<Ear>("Ant").heard, ElementsAre("done"));
-    EXPECT_THAT(app.Log(), ElementsAre("[info] enter Idle 1", "[info] exit Idle", "[info] enter Hit 1", "[info] exit Hit",
-                                       "[info] enter Hit 2", "[info] exit Hit", "[info] enter Idle 2",
-                                       "[info] exit Idle", HasSubstr("no Bool parameter \"Speed\"")));
+    EXPECT_THAT(app.Log(),
+                ElementsAre("[info] enter Idle 1", "[info] exit Idle", "[info] enter Hit 1", "[info] exit Hit",
+                            "[info] enter Hit 2", "[info] exit Hit", "[info] enter Idle 2", "[info] exit Idle",
+                            HasSubstr("no Bool parameter \"Speed\"")));
 }
 
 TEST_F(AnimatorTest, TimeGrowsPastOneAndEveryCycleSendsItsEvents) {
@@ -201,8 +202,8 @@ TEST(Animator, FaultsInContentAreReportedWithTheirLine) {
         {"base: /Beast\nany: {Hit: Speed >= 1}", "expected Name"},
     };
     for (const auto& [yaml, problem] : cases) {
-        EXPECT_THAT([&] { test::TestApp app(With(yaml)); },
-                    testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("Subject.yaml:2"), HasSubstr(problem))));
+        EXPECT_THAT([&] { test::TestApp app(With(yaml)); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                                                HasSubstr("Subject.yaml:2"), HasSubstr(problem))));
     }
 }
 

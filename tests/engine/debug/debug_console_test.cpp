@@ -3,7 +3,6 @@
 #include "engine/debug/gui.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
-#include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
 #include "support/test_app.h"
 
@@ -66,7 +65,6 @@ TEST_F(DebugConsoleTest, OpensByTouchAndCallsItsMethodsWithoutTouchingTheGame) {
 
     Tap(MiddleOf("DBG"));
     EXPECT_THAT(Texts(), ElementsAre("DEBUG CONSOLE", "Default", "First", "Second", "Saves", "Other", "Close"));
-    SavePng(TakeScreenshot().picture, "/tmp/anim_console.png"); //SHOT
     Tap(MiddleOf("First"));
     Tap(Screen::Size() / 2.0F);
     Tap(MiddleOf("Close"));
@@ -86,10 +84,8 @@ TEST_F(DebugConsoleTest, AScrollAreaFollowsADragWhichPressesNothing) {
     Gui::Drawing().Add([&](Gui& gui) {
         gui.ScrollArea("Log", {0, 25, Gui::Size().x, Gui::Size().y - 25}, [&] {
             for (int i = 0; i < 50; ++i) presses += gui.Button(fmt::format("Row {}", i));
-            gui.Box("Ошибка ## a long line of text that has to be wrapped because it is far too long for one line\nStack Trace:", {kWhite, {0.5F, 0, 0, 0.8F}}); //SHOT
             if (std::exchange(toBottom, false)) gui.ScrollToBottom();
         });
-        gui.ButtonAt({2, 2, 74, 23}, "Clear Log"); //SHOT
     });
     app.RunFrames(3);
     const Vec2 from = MiddleOf("Row 10");
@@ -106,7 +102,6 @@ TEST_F(DebugConsoleTest, AScrollAreaFollowsADragWhichPressesNothing) {
     toBottom = true;
     app.RunFrames(2);
     EXPECT_THAT(Texts(), Contains("Row 49"));
-    SavePng(TakeScreenshot().picture, "/tmp/anim_log.png"); //SHOT
     Tap(MiddleOf("Row 45"));
     Tap({400, 500});
     EXPECT_EQ(presses, 1);
@@ -114,7 +109,9 @@ TEST_F(DebugConsoleTest, AScrollAreaFollowsADragWhichPressesNothing) {
 }
 
 TEST_F(DebugConsoleTest, AListenerThatThrowsInsideAnAreaLeavesTheRestWorking) {
-    Gui::Drawing().Add([](Gui& gui) { gui.ScrollArea("Bad", {0, 0, 100, 100}, [] { throw std::logic_error("bad"); }); });
+    Gui::Drawing().Add([](Gui& gui) {
+        gui.ScrollArea("Bad", {0, 0, 100, 100}, [] { throw std::logic_error("bad"); });
+    });
     Tap(MiddleOf("DBG"));
     EXPECT_TRUE(DebugConsole::IsShown());
     EXPECT_THAT(app.TakeLog(), Contains(testing::HasSubstr("bad")));

@@ -19,7 +19,7 @@ struct TweenTest : testing::Test {
 TEST(Ease, EachHasItsShapeBetweenExactEnds) {
     using enum Ease;
     const std::pair<Ease, float> atAQuarter[] = {
-        {Linear, 0.25F},    {InSine, 0.0761F},    {OutSine, 0.3827F}, {InOutSine, 0.1464F}, {InQuad, 0.0625F},
+        {Linear, 0.25F},    {InSine, 0.0761F},   {OutSine, 0.3827F}, {InOutSine, 0.1464F}, {InQuad, 0.0625F},
         {OutQuad, 0.4375F}, {InOutQuad, 0.125F}, {InBack, -0.0641F}, {OutBack, 0.8174F},   {OutElastic, 0.9116F}};
     for (const auto& [ease, expected] : atAQuarter) {
         SCOPED_TRACE(EnumName(ease));
@@ -67,8 +67,7 @@ TEST_F(TweenTest, FadesTurnsAndJumps) {
 TEST_F(TweenTest, DiesWithoutCompletingWhenKilledOrWithItsTargetOrLink) {
     Node& other = *Node::Create("Other");
     const Tween tweens[] = {
-        Tweens::MoveTo(node, kUp, 1).OnComplete(count),
-        Tweens::MoveTo(other, kUp, 1).OnComplete(count),
+        Tweens::MoveTo(node, kUp, 1).OnComplete(count), Tweens::MoveTo(other, kUp, 1).OnComplete(count),
         Tweens::ScaleTo(node, Vec3(2), 1).SetLink(other).OnComplete(count),
         Tweens::Sequence().AppendInterval(0.5F).Append(Tweens::MoveTo(other, kUp, 1)).OnComplete(count)};
     app.RunFrames(10);
