@@ -11,6 +11,10 @@ class StageEdibleObject;
 enum class VosselEnemyEvents { OnDead, OnIdle, OnMove, OnRun, OnStartAttack, OnEndAttack, OnTargetDetect };
 ENGINE_ENUM(VosselEnemyEvents, OnDead, OnIdle, OnMove, OnRun, OnStartAttack, OnEndAttack, OnTargetDetect)
 
+/// Also on that hub, and only for show: a tentacle has taken hold of the edible, or has torn a part off it.
+enum class EdibleCue { OnHooked, OnPartTorn };
+ENGINE_ENUM(EdibleCue, OnHooked, OnPartTorn)
+
 /// On the global bus, once for each eaten edible, before it goes back to its pool.
 struct OnEnemyEated {
     explicit OnEnemyEated(engine::Handle<StageEdibleObject> enemy) : enemy(enemy) {}

@@ -10,6 +10,7 @@
 #include "model/stats/health_regeneration.h"
 #include "model/stats/stats_comparer.h"
 #include "model/targets/target_parts.h"
+#include "pivot/enemies/actor_bar.h"
 #include "pivot/enemies/enemy_context.h"
 #include "pivot/enemies/enemy_movement.h"
 #include "pivot/level/stage_object_base.h"
@@ -25,7 +26,6 @@ class TransformControlOptimized;
 
 namespace Tarvenhold::Pivot {
 
-class ActorWorldUI;
 class GUIDComponent;
 class MultiPartsAddonComponent;
 
@@ -107,10 +107,9 @@ private:
     void OnReturnToPool();
     void NotifySpawner();
 
-    void SetIsPlayerInRange(bool inRange, bool isLocked = false);
+    void SetIsPlayerInRange(bool inRange);
     void SetSolid(bool solid);
     void Health_OnHpChanged();
-    void ReturnBar();
     void RestoreFxAnchorScale() const;
     void RefreshBones() const;
     void AlignShadowToGround() const;
@@ -124,7 +123,7 @@ private:
     engine::OrderedSet<int> focusedTentaclesHash;
     ReturnCallback onReturnToPoolCallback;
     engine::Handle<MultiPartsAddonComponent> m_multiPartsAddon;
-    engine::Handle<ActorWorldUI> actorWorldUI;
+    ActorBar bar;
     std::vector<engine::Handle<engine::Collider>> modelColliders;
     std::vector<engine::Handle<engine::SpringBones>> bonesList;
     engine::Vec3 fxAnchorLossyScale;
