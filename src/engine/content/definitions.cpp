@@ -54,6 +54,13 @@ void Remove(const Data& names, NodeDefinition& node) {
     }
 }
 
+/// Makes an inherited object a variation of `base`, whose children take the place of its own.
+void SlipUnder(const NodeDefinition& base, NodeDefinition& node) {
+    node.properties = base.properties.MergedWith(node.properties);
+    node.components.insert(node.components.begin(), base.components.begin(), base.components.end());
+    node.children = base.children;
+}
+
 }  // namespace
 
 std::string IdFrom(const Data& reference) {
@@ -141,6 +148,7 @@ NodeDefinition Definitions::ExpandNode(const Data& data) {
 }
 
 void Definitions::Apply(const Data& data, NodeDefinition& node) {
+    if (const Data* base = data.Find("base")) SlipUnder(BaseNamed(*base, Kind::Template).node, node);
     if (const Data* names = data.Find("remove")) Remove(*names, node);
     for (const auto& [key, value] : data.Entries()) {
         if (key.Text() == "name") {
@@ -151,7 +159,7 @@ void Definitions::Apply(const Data& data, NodeDefinition& node) {
             AddChildren(value, node);
         } else if (key.Text() == "with") {
             for (const auto& [path, changes] : value.Entries()) Apply(changes, Descendant(node, path));
-        } else if (key.Text() != "remove") {
+        } else if (key.Text() != "remove" && key.Text() != "base") {
             node.properties = node.properties.MergedWith(data.WithEntries({{key, value}}));
         }
     }

@@ -1,7 +1,7 @@
 #include "pivot/enemies/enemy_states.h"
 
 #include "engine/scene/time.h"
-#include "pivot/enemies/enemy_movement.h"
+#include "pivot/enemies/stage_edible_object.h"
 #include "toolkit/utils/vector2_ex.h"
 
 using namespace engine;

@@ -183,7 +183,7 @@ void StageEdibleObject::Health_OnHpChanged() {
 void StageEdibleObject::OnDead() {
     SetIsPlayerInRange(false);
     stateMachine.GotoState<IdleState>();
-    CorvelFramework::SoundManager::Instance()->PlaySound(onDeadSoundKey, -1);
+    CorvelFramework::SoundManager::Instance()->PlaySound(onDeadSoundKey);
     if (rageTrigger) Oxa::EventAggregator::Invoke(SpecialEnemyDefeatedEvent{});
     OnDeadEvent();
 }

@@ -33,7 +33,7 @@ void PlayerCtrl::OnRecieveEnemyReward(const EnemyReward& reward) {
 
     lESAggregator->Invoke(VosselPlayerEvents::OnEnemyEated);
     if (exp > 0) FloatingTextsManager::SpawnText(VosselFloatingText::ExpLabel, exp, Position(), LossyScale().y);
-    CorvelFramework::SoundManager::Instance()->PlaySound(onFoodEatedSoundKey, -1);
+    CorvelFramework::SoundManager::Instance()->PlaySound(onFoodEatedSoundKey);
 }
 
 void PlayerCtrl::TakeKeyItems(const EnemyReward& reward) const {

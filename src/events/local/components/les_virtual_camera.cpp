@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/camera_noise.h"
+#include "engine/content/flags.h"
 #include "engine/scene/time.h"
 
 using namespace engine;
@@ -15,17 +16,11 @@ using Actions = VirtualCameraEventContainer::Actions;
 }  // namespace
 
 bool Has(Actions a1, Actions a2) {
-    return (static_cast<int>(a1) & static_cast<int>(a2)) == static_cast<int>(a2);
+    return HasFlags(a1, a2);
 }
 
 void ReadValue(Actions& actions, const Data& data, Reader& reader) {
-    int flags = 0;
-    for (const Data& name : data.IsText() ? std::span(&data, 1) : data.Items()) {
-        Actions flag{};
-        engine::ReadValue(flag, name, reader);
-        flags |= static_cast<int>(flag);
-    }
-    actions = static_cast<Actions>(flags);
+    ReadFlags(actions, data, reader);
 }
 
 void LES_VirtualCamera::OnInitialize() {
