@@ -56,7 +56,7 @@ void Remove(const Data& names, NodeDefinition& node) {
 
 /// Makes an inherited object a variation of `base`, whose children take the place of its own.
 void SlipUnder(const NodeDefinition& base, NodeDefinition& node) {
-    node.properties = base.properties.MergedWith(node.properties);
+    node.properties = node.properties.IsNull() ? base.properties : base.properties.MergedWith(node.properties);
     node.components.insert(node.components.begin(), base.components.begin(), base.components.end());
     node.children = base.children;
 }

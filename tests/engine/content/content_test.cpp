@@ -112,6 +112,22 @@ TEST(Content, ACopyHasEveryFieldAndItsOwnRecordsAndInnerReferences) {
     EXPECT_EQ(original.lamp.As<Lamp>()->power, 1);
 }
 
+TEST(Content, ABaseUnderWithFillsASlot) {
+    TestApp app({{Register},
+                 {{"Post.yaml", "children: [{name: Slot, position: [0, 2, 0], components: [Beacon: {lamp: Bulb}],"
+                                " children: [{name: Bulb, components: [Lamp: {power: 1}]}]}]"},
+                  {"Bright.yaml", "{scale: 3, components: [Lamp], children: [{name: Bulb, components: [Lamp: {power: 9}]}]}"},
+                  {"BrightPost.yaml", "{base: /Post, with: {Slot: {base: /Bright}}}"}}});
+    app.Spawn("BrightPost");
+    const Node& slot = app.Find("Slot");
+
+    EXPECT_EQ(slot.LocalPosition().y, 2);
+    EXPECT_EQ(slot.LocalScale().y, 3);
+    EXPECT_EQ(slot.Children().size(), 1U);
+    EXPECT_TRUE(slot.GetComponent<Lamp>());
+    EXPECT_EQ(slot.GetComponent<Beacon>()->lamp.As<Lamp>()->power, 9);
+}
+
 TEST(Content, NestedVariationsKeepTheirReferencesToThemselves) {
     TestApp app({{Register}, kFiles});
     app.LoadScene("Coast");

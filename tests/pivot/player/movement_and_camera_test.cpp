@@ -1,0 +1,123 @@
+#include "engine/animation/spring_bones.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/physics/rigid_body.h"
+#include "model/required_service.h"
+#include "pivot/arena.h"
+#include "pivot/player/align_to_ground_on_awake.h"
+#include "pivot/player/camera_ctrl.h"
+
+using namespace engine;
+
+namespace Tarvenhold::Pivot {
+
+namespace {
+
+using test::IsNear;
+
+struct Mover final : Component {
+    Movement movement;
+    ENGINE_FIELDS(Mover, movement)
+};
+
+TEST(Movement, ScalesBySpeedAndTurnsWithTheTravel) {
+    test::TestApp app({{test::TypesOf<Mover>},
+                       {{"Cart.yaml", "{components: [RigidBody, Mover: {movement: {rotateTransform: Nose, rotateSpeed: 1}}],"
+                                      " children: [{name: Nose}]}"}}});
+    Node& cart = app.Spawn("Cart");
+    const Node& nose = app.Find("Nose");
+    Movement& movement = cart.GetComponent<Mover>()->movement;
+    movement.Init(cart);
+    movement.Speed = 3;
+    const auto heading = [&] { return EulerAngles(nose.Rotation()).y; };
+
+    movement.SetVelocity(1, 0);
+    EXPECT_THAT(movement.Rigidbody()->Velocity(), IsNear({3, 0, 0}));
+    movement.UpdateRotate(1.5F);
+    EXPECT_NEAR(heading(), 135, 0.1F) << "the turn is not limited to its goal";
+
+    movement.SetVelocity({});
+    movement.UpdateRotate(1);
+    EXPECT_NEAR(heading(), 135, 0.1F);
+
+    movement.SetVelocity(kUp);
+    movement.UpdateRotate(1);
+    EXPECT_THAT(nose.Forward(), IsNear(kForward));
+
+    movement.RotateXZ({1, 50, -1}, 90, 1);
+    EXPECT_NEAR(heading(), 90, 0.1F);
+}
+
+TEST(GroundAlignment, RestsTheSphereOnGroundThatItFinds) {
+    Arena arena({{"Ball.yaml", "{scale: 2, components: [SphereCollider, AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground, bodyCollider: .}]}"},
+                 {"Ghost.yaml", "components: [AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground}]"}});
+    const auto aligned = [&](std::string_view id, Vec3 from) {
+        Node& node = arena.Spawn(id);
+        node.SetPosition(from);
+        node.GetComponent<AlignToGroundOnAwake>()->AlighToGround();
+        return node.Position();
+    };
+    EXPECT_THAT(aligned("Ball", {3, 10, 0}), IsNear({3, 1, 0}));
+    EXPECT_THAT(aligned("Ball", {300, 10, 0}), IsNear({300, 10, 0}));
+    EXPECT_THAT(aligned("Ghost", {3, 10, 0}), IsNear({3, 10, 0}));
+    EXPECT_EQ(arena.Logged("[warning] No Collider reference;"), 1);
+}
+
+TEST(CameraCtrl, EasesToAStateAndRageReturnsToWhatItFound) {
+    Arena arena;
+    arena.StartPlayer();
+    auto& camera = RequiredService<CameraCtrl>();
+    const auto& lens = arena.Get<VirtualCamera>("Follower");
+
+    camera.SetSettings({.FOV = 40, .followOffset = {0, 10, -10}, .lookAtOffset = {0, 5, 0},
+                        .transitionCurve = Curve::Linear(0, 0, 1, 1), .transitionCurveDuration = 1}, true);
+    arena.RunSeconds(0.5F);
+    EXPECT_NEAR(lens.FieldOfView(), 50, 1);
+    arena.RunSeconds(0.6F);
+    EXPECT_THAT(lens.LookAtOffset(), IsNear({})) << "unused without a look-at target";
+    EXPECT_THAT(arena.Find("Camera").Position(), IsNear({0, 10, -10}, 0.05F));
+
+    camera.ApplyRageModeCameraAdjustments(10, {0, 2, 0});
+    arena.RunSeconds(1.1F);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), 50);
+    EXPECT_THAT(lens.FollowOffset(), IsNear({0, 12, -10}));
+
+    camera.SetSettings({.FOV = 70}, false);
+    camera.RemoveRageModeCameraAdjustments();
+    arena.RunSeconds(1.1F);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), 40);
+    EXPECT_THAT(lens.FollowOffset(), IsNear({0, 10, -10}));
+}
+
+TEST(CameraCtrl, TheViewBoundsReachAsFarAsTheGroundThatIsSeen) {
+    Arena arena;
+    arena.StartPlayer();
+    const QuadShapeBounds seen = RequiredService<CameraCtrl>().GetViewBounds(0);
+    EXPECT_TRUE(seen.IsInsideShape(Vec3(0, 0, 0)));
+    EXPECT_FALSE(seen.IsInsideShape(Vec3(30, 0, 0)));
+    // From 28 up and 20 back, the view's top edge falls at 25 degrees.
+    EXPECT_NEAR(seen.lUp.y, 28 / std::tan(25 * kDegreesToRadians) - 20, 0.1F);
+
+    arena.Find("Floor").SetActive(false);
+    EXPECT_LT(RequiredService<CameraCtrl>().GetViewBounds(0).lUp.y, 15);
+}
+
+TEST(BoneCulling, BonesMoveOnlyNearAndInView) {
+    Arena arena({{"Jelly.yaml", "components: [SpringBones, MeshRenderer: {mesh: {box: 1}}, BonesStimulatorController]"},
+                 {"Tuft.yaml", "components: [SpringBones, BonesVisibilityController]"}});
+    Node& jelly = arena.Spawn("Jelly");
+    Node& tuft = arena.Spawn("Tuft");
+    const Node& eye = arena.Find("Camera");
+    for (const float distance : {49.0F, 51.0F, 10.0F, -10.0F}) {
+        jelly.SetPosition(eye.Position() + eye.Forward() * distance);
+        tuft.SetPosition(jelly.Position());
+        arena.RunSeconds(0.2F);
+        EXPECT_EQ(jelly.GetComponent<SpringBones>()->IsEnabled(), distance > 0 && distance < 50) << distance;
+        EXPECT_EQ(tuft.GetComponent<SpringBones>()->Strength(), distance > 0 ? 1 : 0) << distance;
+    }
+    jelly.GetComponent<SpringBones>()->Destroy();
+    arena.RunSeconds(0.3F);
+}
+
+}  // namespace
+
+}  // namespace Tarvenhold::Pivot
