@@ -1,7 +1,17 @@
 #include "pivot/types.h"
 
+#include "pivot/enemies/types.h"
+#include "pivot/level/types.h"
+#include "pivot/player/types.h"
+#include "pivot/world_ui/types.h"
+
 namespace Tarvenhold::Pivot {
 
-void RegisterPivotTypes(engine::TypeRegistry&) {}
+void RegisterPivotTypes(engine::TypeRegistry& types) {
+    RegisterEnemyTypes(types);
+    RegisterLevelTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterWorldUiTypes(types);
+}
 
 }  // namespace Tarvenhold::Pivot

@@ -1,7 +1,39 @@
 #include "pivot_ui/types.h"
 
+#include "engine/content/types.h"
+#include "engine/ui/sprite.h"
+#include "pivot_ui/controls/inventory_ui.h"
+#include "pivot_ui/controls/resource_icon_pool.h"
+#include "pivot_ui/controls/ui_currency_panel.h"
+#include "pivot_ui/controls/ui_level_progress_bar.h"
+#include "pivot_ui/controls/ui_progress_bar.h"
+#include "pivot_ui/controls/ui_resources_panel.h"
+#include "pivot_ui/screens/fade_win_screen.h"
+#include "pivot_ui/screens/ui_currency_reward.h"
+#include "pivot_ui/screens/ui_game_screen.h"
+#include "pivot_ui/screens/ui_go_to_next_level_screen.h"
+#include "pivot_ui/screens/ui_player_input_screen.h"
+#include "pivot_ui/ui_manager_vossel.h"
+
 namespace Tarvenhold::Pivot {
 
-void RegisterPivotUiTypes(engine::TypeRegistry&) {}
+void RegisterPivotUiTypes(engine::TypeRegistry& types) {
+    types.Add<FadeWinScreen>();
+    types.Add<InventoryUI>();
+    types.Add<ResourceIconPool>();
+    types.Add<UICurrencyPanel>();
+    types.Add<UICurrencyReward>();
+    types.Add<UIGameScreen>();
+    types.Add<UIGoToNextLevelScreen>();
+    types.Add<UIKeyItemElement>();
+    types.Add<UILevelProgressBar>();
+    types.Add<UILevelProgressBar_ChapterItem>();
+    types.Add<UILevelProgressBar_StageItem>();
+    types.Add<UIManagerVossel>();
+    types.Add<UIPlayerInputScreen>();
+    types.Add<UIProgressBar>();
+    types.Add<UIResourceRow>();
+    types.Add<UIResourcesPanel>();
+}
 
 }  // namespace Tarvenhold::Pivot

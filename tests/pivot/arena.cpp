@@ -1,3 +1,4 @@
+#include "pivot/arena.h"
 #include "app/types.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
@@ -9,7 +10,6 @@
 #include "model/economy/numbers_format_so.h"
 #include "model/required_service.h"
 #include "model/shop/player_upgrade_shop_so.h"
-#include "pivot/arena.h"
 #include "pivot/interactive/inventory.h"
 #include "pivot/interactive/key_item_spawn_tracker.h"
 #include "pivot/interactive/key_items_info_so.h"
@@ -74,8 +74,13 @@ Arena::Arena(std::map<std::string, std::string> files, const std::filesystem::pa
     Spawn("pivot/player/CameraRig");
 
     using enum StatType;
-    for (const auto& [stat, value] : OrderedMap<StatType, float>{{Hp, 100}, {MoveSpeed, 4}, {AtkRadius, 2.5F}, {Damage, 8},
-                                                                 {Capacity, 100}, {MaxTentaclesPerTarget, 3}, {RespawnDelay, 1}}) {
+    for (const auto& [stat, value] : OrderedMap<StatType, float>{{Hp, 100},
+                                                                 {MoveSpeed, 4},
+                                                                 {AtkRadius, 2.5F},
+                                                                 {Damage, 8},
+                                                                 {Capacity, 100},
+                                                                 {MaxTentaclesPerTarget, 3},
+                                                                 {RespawnDelay, 1}}) {
         SetStat(stat, value);
     }
 }
@@ -89,7 +94,8 @@ void Arena::RegisterServices() {
     ServicesStorage::Register<Inventory>(MakeSaved<Inventory>());
     ServicesStorage::Register<KeyItemSpawnTracker>(MakeSaved<KeyItemSpawnTracker>());
     ServicesStorage::Register<CurrenciesInfoSO>(Content::Find<CurrenciesInfoSO>("shared/CurrenciesInfo")->Init());
-    ServicesStorage::Register<GameplayResourcesInfoSO>(Content::Find<GameplayResourcesInfoSO>("shared/ResourcesInfo")->Init());
+    ServicesStorage::Register<GameplayResourcesInfoSO>(
+        Content::Find<GameplayResourcesInfoSO>("shared/ResourcesInfo")->Init());
     ServicesStorage::Register<NumbersFormatSO>(Content::Find<NumbersFormatSO>("shared/NumbersFormat"));
     ServicesStorage::Register<KeyItemsInfoSO>(Content::Find<KeyItemsInfoSO>("Keys")->Init());
     ServicesStorage::Register<PlayerUpgradeShopSO>(Content::Find<PlayerUpgradeShopSO>("Shop"));
@@ -121,7 +127,8 @@ void Arena::LoadStage(int stage) {
 StageEdibleObject& Arena::Place(std::string_view id, Vec2 place, int tier, float statsMultiplier) {
     auto* prefab = Handle(Content::Find<Node>(id))->GetComponent<StageEdibleObject>();
     const Vec3 scale = prefab->LocalScale();
-    const auto edible = Oxa::ItemsPool<StageEdibleObject>::Instance().GetItem(prefab, {place.x, scale.y * 0.6F, place.y}, Quat());
+    const auto edible =
+        Oxa::ItemsPool<StageEdibleObject>::Instance().GetItem(prefab, {place.x, scale.y * 0.6F, place.y}, Quat());
     edible->SetScale(scale);
     edible->InitStageObj({{tier, tier}, tier, statsMultiplier}, stageIndex + 1, true);
     edible->InitBySpawner(nullptr);

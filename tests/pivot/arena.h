@@ -10,7 +10,8 @@
 namespace Tarvenhold::Pivot {
 
 /// The game's own player and camera on a bare floor, with the services that they need and no scene module.
-/// Its two stages take 100 experience each, and the player grows from 1 to 2 in the first and from 2 to 3 in the second.
+/// Its two stages take 100 experience each, and the player grows from 1 to 2 in the first and from 2 to 3 in the
+/// second.
 class Arena : public test::TestApp, public engine::Tracked, public IStageIndexSource {
 public:
     explicit Arena(std::map<std::string, std::string> files = {}, const std::filesystem::path& dataFolder = {});

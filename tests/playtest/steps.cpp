@@ -2,6 +2,7 @@
 
 #include "engine/platform/screenshot.h"
 #include "engine/scene/app.h"
+#include "playtest/bot/bot.h"
 #include "playtest/input_steps.h"
 #include "sdk/offline/placeholder_ads.h"
 
@@ -51,9 +52,19 @@ Step AdsStep(std::string_view argument) {
 }
 
 constexpr std::pair<std::string_view, Step (*)(std::string_view)> kSteps[] = {
-    {"wait", WaitStep},     {"await", AwaitStep}, {"focus", FocusStep}, {"network", NetworkStep},
-    {"tap", TapStep},       {"stick", StickStep}, {"key", KeyStep},     {"labels", LabelsStep},
-    {"monkey", MonkeyStep}, {"shot", ShotStep},   {"ads", AdsStep},
+    {"wait", WaitStep},
+    {"await", AwaitStep},
+    {"focus", FocusStep},
+    {"network", NetworkStep},
+    {"tap", TapStep},
+    {"stick", StickStep},
+    {"key", KeyStep},
+    {"labels", LabelsStep},
+    {"monkey", MonkeyStep},
+    {"shot", ShotStep},
+    {"ads", AdsStep},
+    {"play", PlayStep},
+    {"play-until", PlayUntilStep},
 };
 
 }  // namespace

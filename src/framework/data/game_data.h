@@ -14,7 +14,9 @@ class UserData;
 class GameData final : public engine::Asset {
 public:
     /// Whether the machine can start with it.
-    bool IsValid() const { return _phases && _saves && !_transitionScene.empty() && (!UseCustomFadeScreen || CustomCover); }
+    bool IsValid() const {
+        return _phases && _saves && !_transitionScene.empty() && (!UseCustomFadeScreen || CustomCover);
+    }
 
     const std::string& TransitionScene() const { return _transitionScene; }
     engine::Handle<CorvelFramework::Phases> Phases() const { return _phases; }

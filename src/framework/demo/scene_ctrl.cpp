@@ -1,6 +1,5 @@
 #include "framework/demo/scene_ctrl.h"
 
-
 namespace DemoGame {
 
 using namespace engine;

@@ -32,7 +32,8 @@ void PartSysCtrl::Update() {
 
 void FxManager::Activate(const FxsData& dataSo) {
     _flag_activated = true;
-    for (const FxData& entry : dataSo.Data()) effects.try_emplace(entry.Key, Effect{entry.Fx, entry.UseOffset ? entry.Offset : Vec3()});
+    for (const FxData& entry : dataSo.Data())
+        effects.try_emplace(entry.Key, Effect{entry.Fx, entry.UseOffset ? entry.Offset : Vec3()});
 }
 
 void FxManager::ShowFx(std::string_view type, Vec3 position, bool removeAudioSourceFromFx) {

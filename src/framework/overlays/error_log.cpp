@@ -1,6 +1,5 @@
 #include "framework/overlays/error_log.h"
 
-
 namespace CorvelFramework {
 
 using namespace engine;

@@ -26,7 +26,8 @@ void FpsCounter::Update() {
 }
 
 int FpsCounter::AverageFPS() const {
-    return static_cast<int>(std::accumulate(_fpsBuffer.begin(), _fpsBuffer.end(), std::int64_t{0}) / std::ssize(_fpsBuffer));
+    return static_cast<int>(std::accumulate(_fpsBuffer.begin(), _fpsBuffer.end(), std::int64_t{0}) /
+                            std::ssize(_fpsBuffer));
 }
 
 void FPSDisplay::OnCreate() {

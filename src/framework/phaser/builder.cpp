@@ -35,7 +35,8 @@ int Following(int count) {
 
 }  // namespace
 
-Builder::Builder(PhaserObj& owner, const Phases& phases, const APhaseScreen* introScreen, PhaseData& internalData, UserRecordRef customData)
+Builder::Builder(PhaserObj& owner, const Phases& phases, const APhaseScreen* introScreen, PhaseData& internalData,
+                 UserRecordRef customData)
     : Abase_phaser(owner),
       _phases(phases.Levels),
       _useRandomizer(!phases.UseStartPhaseIndex && phases.RandomizeOnEnd),
@@ -108,7 +109,8 @@ void Builder::MoveToLevel(int levelIndex) {
 void Builder::GetDataAndLoadPhase(bool coldLaunch) {
     if (coldLaunch) StateOwner.SavePhaseProgress();
     const int levelIndex = StateOwner._LevelIndex;
-    GotoState<Phase_loadNext>(Pack::Of(levelIndex, _phases.at(GetPhaseIndex(levelIndex)), _ref_customData.Value(), coldLaunch));
+    GotoState<Phase_loadNext>(
+        Pack::Of(levelIndex, _phases.at(GetPhaseIndex(levelIndex)), _ref_customData.Value(), coldLaunch));
 }
 
 int Builder::GetPhaseIndex(int levelIndex) {

@@ -23,7 +23,8 @@ void PhaserObj::Init(const GameData* gameData) {
     if (gameData->UseCustomFadeScreen) {
         _blackCover->ReplaceCover(Instantiate(*gameData->CustomCover, &_blackCover->GetNode())->GetComponent<ICover>());
     }
-    _dataManager = std::make_unique<DataManager>(*gameData->Saves(), gameData->SoundsCollection(), gameData->FxCollection());
+    _dataManager =
+        std::make_unique<DataManager>(*gameData->Saves(), gameData->SoundsCollection(), gameData->FxCollection());
     if (DebugConsole::IsEnabled()) InstallOptions();
     BuildStates(*gameData);
     _currState->Enable(Dravik::Pack());
@@ -31,8 +32,8 @@ void PhaserObj::Init(const GameData* gameData) {
 
 void PhaserObj::BuildStates(const GameData& gameData) {
     const auto add = [this](auto state) { return states.emplace_back(std::move(state)).get(); };
-    auto* builder = add(std::make_unique<Builder>(*this, *gameData.Phases(), gameData.IntroScr(), _dataManager->InternalData(),
-                                                  _dataManager->Ref_customData));
+    auto* builder = add(std::make_unique<Builder>(*this, *gameData.Phases(), gameData.IntroScr(),
+                                                  _dataManager->InternalData(), _dataManager->Ref_customData));
     APhaseScreen& loading = *MakeScreen(gameData.LoadingScr(), PhaseScreenType::Loading);
     auto* loadNext = add(std::make_unique<Phase_loadNext>(*this, loading));
     auto* worker = add(std::make_unique<Phase_worker>(*this, loading, gameData));
@@ -77,8 +78,9 @@ void PhaserObj::InstallOptions() {
 
 void PhaserObj::OnPhaseBuild() {
     const auto load = [this](int index) { _currState->LoadSpecifiedLevelIndex(index); };
-    UIOptions::AddOption(OptionGroup::Of("Level SELECTOR", NumericOption("Index", _dataManager->InternalData().IndexOfCurrectLevel, 0,
-                                                                        std::numeric_limits<int>::max(), {this, load}, "LOAD")));
+    UIOptions::AddOption(
+        OptionGroup::Of("Level SELECTOR", NumericOption("Index", _dataManager->InternalData().IndexOfCurrectLevel, 0,
+                                                        std::numeric_limits<int>::max(), {this, load}, "LOAD")));
 }
 
 void PhaserObj::OnEnable() {

@@ -15,7 +15,8 @@ namespace CorvelFramework {
 using namespace engine;
 using namespace Dravik;
 
-APhaseTransition::APhaseTransition(PhaserObj& owner, APhaseScreen& loadingScreen) : Abase_phaser(owner), _loadingScreen(&loadingScreen) {
+APhaseTransition::APhaseTransition(PhaserObj& owner, APhaseScreen& loadingScreen)
+    : Abase_phaser(owner), _loadingScreen(&loadingScreen) {
     loadingScreen.GetNode().SetActive(false);
 }
 
@@ -62,9 +63,10 @@ Phase_worker::Phase_worker(PhaserObj& owner, APhaseScreen& loadingScreen, const 
 void Phase_worker::Enabled(const Pack& data) {
     _currLevelIndex = data.At<int>(0);
     const ModuleRef reference({this, [this] { return module; }}, {this, &Phase_worker::Connect});
-    GameStream<DispatchedType>::DispatchEvent(DispatchedType::Global_OnSceneStart,
-                                              Pack::Of(reference, _currLevelIndex, data.At<std::shared_ptr<ABasePhaseData>>(1),
-                                                       data.At<std::shared_ptr<UserCustomData>>(2)));
+    GameStream<DispatchedType>::DispatchEvent(
+        DispatchedType::Global_OnSceneStart,
+        Pack::Of(reference, _currLevelIndex, data.At<std::shared_ptr<ABasePhaseData>>(1),
+                 data.At<std::shared_ptr<UserCustomData>>(2)));
     if (gameData->Anal_lvlStarted()) sdk::Publisher::Instance().LevelStarted(_currLevelIndex);
 }
 

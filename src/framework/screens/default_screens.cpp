@@ -30,7 +30,8 @@ void DefaultIntroScreen::Activate(const Dravik::Pack&) {
 
 void DefaultLoadingScreen::Update() {
     constexpr float kDegreesPerSecond = -100;
-    if (isSpinning) _spinner->SetLocalRotation(_spinner->LocalRotation() * Euler(0, 0, kDegreesPerSecond * Time::Delta()));
+    if (isSpinning)
+        _spinner->SetLocalRotation(_spinner->LocalRotation() * Euler(0, 0, kDegreesPerSecond * Time::Delta()));
 }
 
 void DefaultLoadingScreenVossel::Activate(const Dravik::Pack& data) {

@@ -13,4 +13,13 @@ float StatsLayer::GetInitialStat(StatType stat) const {
     return found != baseStatsList.end() ? found->value : 0;
 }
 
+void StatsLayer::ReadContent(const engine::Data& data, engine::Reader& reader) {
+    if (data.Find("baseStatsList")) return engine::ReadFields(*this, data, reader);
+    for (const auto& [stat, value] : data.Entries()) {
+        StatData& entry = baseStatsList.emplace_back();
+        engine::ReadValue(entry.statType, stat, reader);
+        engine::ReadValue(entry.value, value, reader);
+    }
+}
+
 }  // namespace Tarvenhold

@@ -19,6 +19,9 @@ public:
     /// The first listed value of the stat, or 0.
     float GetInitialStat(StatType stat) const;
 
+    /// Content may write just `{Hp: 10, Damage: 2}`, which a variation can change stat by stat.
+    void ReadContent(const engine::Data& data, engine::Reader& reader);
+
     std::vector<StatData> baseStatsList;
     ENGINE_FIELDS(StatsLayer, baseStatsList)
 };

@@ -216,7 +216,8 @@ void StageEdibleObject::OnReturnToPool() {
     ReleaseSelf();
     NotifySpawner();
     if (!canRespawn) return;
-    Oxa::EventAggregator::Invoke(SpawnTask{.prefabID = PrefabID(), .spawnCount = 1, .allowDistribute = AllowDistribute()});
+    Oxa::EventAggregator::Invoke(
+        SpawnTask{.prefabID = PrefabID(), .spawnCount = 1, .allowDistribute = AllowDistribute()});
 }
 
 // A despawn comes only through here, and its next life has to start whole.
@@ -280,7 +281,8 @@ void StageEdibleObject::RefreshBones() const {
 
 void StageEdibleObject::AlignShadowToGround() const {
     if (!shadowTransformControl) return;
-    const auto hit = Physics::Raycast(Flat(Position()) + kUp * kShadowRayHeight, kDown, kShadowRayLength, groundLayerMask);
+    const auto hit =
+        Physics::Raycast(Flat(Position()) + kUp * kShadowRayHeight, kDown, kShadowRayLength, groundLayerMask);
     shadowTransformControl->SetYPos(hit ? hit->point.y : 0);
 }
 

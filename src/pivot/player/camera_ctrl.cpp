@@ -24,7 +24,8 @@ void CameraCtrl::OnCreate() {
 }
 
 void CameraCtrl::OnEnable() {
-    Oxa::FrameUpdates::Subscribe(Oxa::UpdateType::FixedUpdate, VosselUpdates::Camera, {this, &CameraCtrl::OnFixedUpdate});
+    Oxa::FrameUpdates::Subscribe(Oxa::UpdateType::FixedUpdate, VosselUpdates::Camera,
+                                 {this, &CameraCtrl::OnFixedUpdate});
 }
 
 void CameraCtrl::OnDisable() {

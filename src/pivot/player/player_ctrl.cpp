@@ -87,7 +87,8 @@ void PlayerCtrl::Init() {
     playerAttack.Init(*this, stats, *targetsDetector, *lESAggregator, *store, joystick, _isEnableMeleeAttack);
     playerMeleeAttack.Init(*this, playerAttack.TentaclesRoot(), *lESAggregator, *targetsDetector, playerAttack,
                            stagesSO->MeleeAttackDivider());
-    playerSettingsTransition.emplace(*context, Action(this, &PlayerCtrl::StatsComparer_OnGrow), movement, *modelTransform);
+    playerSettingsTransition.emplace(*context, Action(this, &PlayerCtrl::StatsComparer_OnGrow), movement,
+                                     *modelTransform);
     healthRegeneration.emplace(context->health, stats, HealthRegeneration::RegenerationType::Flat);
 
     StatsComparer_OnStatsChanged();
@@ -145,7 +146,8 @@ void PlayerCtrl::StatsComparer_OnStatsChanged() {
 
 void PlayerCtrl::PlayerLevelCtrl_OnLevelChangedEvent(int) {
     levelUpParticle->Play();
-    FloatingTextsManager::SpawnText(VosselFloatingText::LevelUp, "", Position() + kUp * kLevelUpTextHeight, LossyScale().y);
+    FloatingTextsManager::SpawnText(VosselFloatingText::LevelUp, "", Position() + kUp * kLevelUpTextHeight,
+                                    LossyScale().y);
 }
 
 void PlayerCtrl::PlayerLevelCtrl_OnExpChangedEvent(float) {

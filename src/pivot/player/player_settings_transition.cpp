@@ -10,9 +10,12 @@ using namespace engine;
 
 namespace Tarvenhold::Pivot {
 
-PlayerSettingsTransition::PlayerSettingsTransition(PlayerVosselContext& context, Action onGrow, const Movement& movement,
-                                                   Node& modelTransform)
-    : context(&context), StatsComparer_OnStatsChanged(std::move(onGrow)), movement(movement), modelTransform(&modelTransform) {}
+PlayerSettingsTransition::PlayerSettingsTransition(PlayerVosselContext& context, Action onGrow,
+                                                   const Movement& movement, Node& modelTransform)
+    : context(&context),
+      StatsComparer_OnStatsChanged(std::move(onGrow)),
+      movement(movement),
+      modelTransform(&modelTransform) {}
 
 void PlayerSettingsTransition::Setup(const PlayerState& playerState, const Curve& curve, float duration, bool playAnim,
                                      float speed, float rageModeMultiplier) {

@@ -113,11 +113,13 @@ TEST(Content, ACopyHasEveryFieldAndItsOwnRecordsAndInnerReferences) {
 }
 
 TEST(Content, ABaseUnderWithFillsASlot) {
-    TestApp app({{Register},
-                 {{"Post.yaml", "children: [{name: Slot, position: [0, 2, 0], components: [Beacon: {lamp: Bulb}],"
-                                " children: [{name: Bulb, components: [Lamp: {power: 1}]}]}]"},
-                  {"Bright.yaml", "{scale: 3, components: [Lamp], children: [{name: Bulb, components: [Lamp: {power: 9}]}]}"},
-                  {"BrightPost.yaml", "{base: /Post, with: {Slot: {base: /Bright}}}"}}});
+    TestApp app(
+        {{Register},
+         {{"Post.yaml",
+           "children: [{name: Slot, position: [0, 2, 0], components: [Beacon: {lamp: Bulb}],"
+           " children: [{name: Bulb, components: [Lamp: {power: 1}]}]}]"},
+          {"Bright.yaml", "{scale: 3, components: [Lamp], children: [{name: Bulb, components: [Lamp: {power: 9}]}]}"},
+          {"BrightPost.yaml", "{base: /Post, with: {Slot: {base: /Bright}}}"}}});
     app.Spawn("BrightPost");
     const Node& slot = app.Find("Slot");
 

@@ -8,7 +8,8 @@ namespace Tarvenhold::Pivot {
 namespace {
 
 std::map<std::string, std::string> ZoneWith(const std::string& fields) {
-    return {{"Zone.yaml", "components: [SphereCollider: {isTrigger: true, radius: 8}, AreaDamageComponent: {" + fields + "}]"}};
+    return {{"Zone.yaml",
+             "components: [SphereCollider: {isTrigger: true, radius: 8}, AreaDamageComponent: {" + fields + "}]"}};
 }
 
 constexpr std::string_view kProp = "pivot/enemies/archetypes/Prop";

@@ -14,9 +14,12 @@ constexpr std::string_view kWanderer = "pivot/enemies/archetypes/Wanderer";
 constexpr std::string_view kGuard = "pivot/enemies/archetypes/Guard";
 
 const std::map<std::string, std::string> kFiles = {
-    {"Biter.yaml", "{base: /pivot/enemies/archetypes/Attacker, with: {Blow: {components: [AreaDamageComponent: {damageAmount: 10}]}}}"},
-    {"Stuck.yaml", "{base: /pivot/enemies/archetypes/Wanderer, components: [StageEdibleObject: {statsLayer: {MoveSpeed: 0},"
-                   " settings: {arriveRadius: 0, delayAfterMove: 0}}]}"},
+    {"Biter.yaml",
+     "{base: /pivot/enemies/archetypes/Attacker, with: {Blow: {components: [AreaDamageComponent: {damageAmount: "
+     "10}]}}}"},
+    {"Stuck.yaml",
+     "{base: /pivot/enemies/archetypes/Wanderer, components: [StageEdibleObject: {statsLayer: {MoveSpeed: 0},"
+     " settings: {arriveRadius: 0, delayAfterMove: 0}}]}"},
 };
 
 float Gap(const Arena& arena, const StageEdibleObject& edible) {

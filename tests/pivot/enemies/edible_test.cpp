@@ -21,7 +21,8 @@ void OverhearTheBus(Arena& arena) {
     using Oxa::EventAggregator;
     EventAggregator::AddListener<OnEnemyEated>(&arena, [&](const OnEnemyEated&) { arena.heard.emplace_back("eaten"); });
     EventAggregator::AddListener<SpawnTask>(&arena, [&](const SpawnTask&) { arena.heard.emplace_back("respawn"); });
-    EventAggregator::AddListener<SpecialEnemyDefeatedEvent>(&arena, [&](const SpecialEnemyDefeatedEvent&) { arena.heard.emplace_back("rage"); });
+    EventAggregator::AddListener<SpecialEnemyDefeatedEvent>(
+        &arena, [&](const SpecialEnemyDefeatedEvent&) { arena.heard.emplace_back("rage"); });
 }
 
 TEST(Edible, ThreeTentaclesEatItOnce) {

@@ -41,7 +41,8 @@ float Eat(IEnemyTarget& part) {
 TEST(MultiParts, OffersTheOpenGroupsPartsAndAtLastTheBody) {
     Arena arena(kFiles);
     int rages = 0;
-    Oxa::EventAggregator::AddListener<SpecialEnemyDefeatedEvent>(&arena, [&](const SpecialEnemyDefeatedEvent&) { ++rages; });
+    Oxa::EventAggregator::AddListener<SpecialEnemyDefeatedEvent>(&arena,
+                                                                 [&](const SpecialEnemyDefeatedEvent&) { ++rages; });
     StageEdibleObject& crab = arena.Place("Crab", {5, 0}, 0, 10);
     EXPECT_EQ(Offer(crab, 4), nullptr);
 

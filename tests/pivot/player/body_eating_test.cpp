@@ -58,7 +58,9 @@ TEST(BodyEating, AMouthfulThatIsPooledStillPaysButItsNextLifeIsLeftAlone) {
 
         EXPECT_EQ(arena.Exp(), reused ? 0 : 2.5F);
         EXPECT_EQ(snack.IsInPool(), !reused);
-        if (reused) { EXPECT_EQ(snack.Position().x, 6); }
+        if (reused) {
+            EXPECT_EQ(snack.Position().x, 6);
+        }
     }
 }
 

@@ -21,8 +21,9 @@ struct Mover final : Component {
 
 TEST(Movement, ScalesBySpeedAndTurnsWithTheTravel) {
     test::TestApp app({{test::TypesOf<Mover>},
-                       {{"Cart.yaml", "{components: [RigidBody, Mover: {movement: {rotateTransform: Nose, rotateSpeed: 1}}],"
-                                      " children: [{name: Nose}]}"}}});
+                       {{"Cart.yaml",
+                         "{components: [RigidBody, Mover: {movement: {rotateTransform: Nose, rotateSpeed: 1}}],"
+                         " children: [{name: Nose}]}"}}});
     Node& cart = app.Spawn("Cart");
     const Node& nose = app.Find("Nose");
     Movement& movement = cart.GetComponent<Mover>()->movement;
@@ -48,7 +49,9 @@ TEST(Movement, ScalesBySpeedAndTurnsWithTheTravel) {
 }
 
 TEST(GroundAlignment, RestsTheSphereOnGroundThatItFinds) {
-    Arena arena({{"Ball.yaml", "{scale: 2, components: [SphereCollider, AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground, bodyCollider: .}]}"},
+    Arena arena({{"Ball.yaml",
+                  "{scale: 2, components: [SphereCollider, AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground, "
+                  "bodyCollider: .}]}"},
                  {"Ghost.yaml", "components: [AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground}]"}});
     const auto aligned = [&](std::string_view id, Vec3 from) {
         Node& node = arena.Spawn(id);
@@ -68,8 +71,12 @@ TEST(CameraCtrl, EasesToAStateAndRageReturnsToWhatItFound) {
     auto& camera = RequiredService<CameraCtrl>();
     const auto& lens = arena.Get<VirtualCamera>("Follower");
 
-    camera.SetSettings({.FOV = 40, .followOffset = {0, 10, -10}, .lookAtOffset = {0, 5, 0},
-                        .transitionCurve = Curve::Linear(0, 0, 1, 1), .transitionCurveDuration = 1}, true);
+    camera.SetSettings({.FOV = 40,
+                        .followOffset = {0, 10, -10},
+                        .lookAtOffset = {0, 5, 0},
+                        .transitionCurve = Curve::Linear(0, 0, 1, 1),
+                        .transitionCurveDuration = 1},
+                       true);
     arena.RunSeconds(0.5F);
     EXPECT_NEAR(lens.FieldOfView(), 50, 1);
     arena.RunSeconds(0.6F);

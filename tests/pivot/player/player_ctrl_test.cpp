@@ -193,8 +193,9 @@ TEST(Player, KeepsAModelOfTheSameClassAndReplacesAnother) {
 }
 
 TEST(Player, SkinsGoOnAtTheStartOrTheEndOfTheTransition) {
-    Arena arena({{"Dressable.yaml", "{components: [BabyVenomeModel: {defaultSkinRenderers: [Bare]}],"
-                                    " children: [{name: Bare, components: [SkinnedMeshRenderer]}]}"},
+    Arena arena({{"Dressable.yaml",
+                  "{components: [BabyVenomeModel: {defaultSkinRenderers: [Bare]}],"
+                  " children: [{name: Bare, components: [SkinnedMeshRenderer]}]}"},
                  {"Coat.yaml", "components: [SkinnedMeshRenderer]"}});
     PlayerCtrl& player = arena.StartPlayer();
     player.EquipSkinModel(ModelOf("Dressable"));

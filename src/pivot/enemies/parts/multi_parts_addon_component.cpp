@@ -10,11 +10,12 @@ bool Group::IsAllPartsDead() const {
     return std::ranges::none_of(parts, &Part::IsAlive);
 }
 
-void GroupsList::Initialize(IMultiplePartsTarget& root, Handle<ActorWorldUI> barPrefab, const EnemyReward& totalReward) {
+void GroupsList::Initialize(IMultiplePartsTarget& root, Handle<ActorWorldUI> barPrefab,
+                            const EnemyReward& totalReward) {
     DropdownCollection::Initialize();
     for (Group& group : m_items) {
-        const EnemyReward share = EnemyRewardEx::Split(totalReward, group.rewardSplit, static_cast<int>(group.parts.size()),
-                                                       group.rewardSplit.isGiveStatReward);
+        const EnemyReward share = EnemyRewardEx::Split(
+            totalReward, group.rewardSplit, static_cast<int>(group.parts.size()), group.rewardSplit.isGiveStatReward);
         for (Part& part : group.parts) part.Initialize(root, barPrefab, share);
     }
 }
@@ -50,7 +51,8 @@ PartData MultiPartsAddonComponent::GetPart(Vec3 requesterWPos, float maxDistance
             if (!part.IsAlive()) continue;
             best.noAliveParts = false;
             const float distance = Length(Flat(part.Position() - requesterWPos));
-            if (part.FocusedTentacles() >= maxFocusedTargets || distance > maxDistance || distance >= bestDistance) continue;
+            if (part.FocusedTentacles() >= maxFocusedTargets || distance > maxDistance || distance >= bestDistance)
+                continue;
             best.target = &part;
             bestDistance = distance;
         }

@@ -108,7 +108,8 @@ void Part::CreateDeatachedVisual() {
     m_detachedVisual = DetachedMeshVisualUtils::Get(m_renderer.Get());
     if (!m_renderer) return;
     m_renderer->SetEnabled(false);
-    if (auto* hub = m_renderer->GetNode().GetComponentInParent<Oxa::LESAggregator>()) hub->Invoke(EdibleCue::OnPartTorn);
+    if (auto* hub = m_renderer->GetNode().GetComponentInParent<Oxa::LESAggregator>())
+        hub->Invoke(EdibleCue::OnPartTorn);
 }
 
 void Part::ReturnDetachedVisual() {

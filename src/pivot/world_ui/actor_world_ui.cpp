@@ -1,0 +1,54 @@
+#include "pivot/world_ui/actor_world_ui.h"
+
+#include "pivot/world_ui/reward_displays.h"
+#include "pivot/world_ui/ui_hp_bar.h"
+#include "toolkit/pool/items_pool.h"
+
+namespace Tarvenhold::Pivot {
+
+using namespace engine;
+
+Handle<ActorWorldUI> ActorWorldUI::Get(Handle<ActorWorldUI> prefab, Handle<Node> pivot, const EnemyReward& reward) {
+    if (!prefab || !pivot) return nullptr;
+    const Handle<ActorWorldUI> bar = Oxa::ItemsPool<ActorWorldUI>::Instance().GetItem(prefab);
+    bar->Init(pivot);
+    bar->shownReward = reward;
+    if (bar->rewardStatsPanel && !reward.statToAddPUpgradeLevel.empty()) {
+        bar->rewardStatsPanel->GetNode().SetActive(true);
+        bar->rewardStatsPanel->Init(reward.statToAddPUpgradeLevel);
+    }
+    if (bar->keyItemDisplay) bar->keyItemDisplay->ShowKeyItems(reward.keyItems);
+    return bar;
+}
+
+void ActorWorldUI::OnActivated() {
+    WorldFollower::OnActivated();
+    SetHpBarActive(false);
+    SetIsLockedActive(false);
+    if (rewardStatsPanel) rewardStatsPanel->GetNode().SetActive(false);
+    shownReward = {};
+    if (currencyDisplay) currencyDisplay->ShowCurrencies({});
+    if (keyItemDisplay) keyItemDisplay->ShowKeyItems({});
+}
+
+void ActorWorldUI::SetHpBarActive(bool active) const {
+    if (!hpBar) return;
+    hpBar->GetNode().SetActive(active);
+    if (keyItemDisplay) keyItemDisplay->ShowKeyItems(active ? shownReward.keyItems : SharedList<KeyItem>());
+    if (!active) return;
+    hpBar->Init(false);
+    if (currencyDisplay) currencyDisplay->ShowCurrencies(shownReward.currencyPacks);
+    if (resourceDisplay) resourceDisplay->ShowResources(shownReward.gameplayResourcePacks);
+}
+
+void ActorWorldUI::SetHpBarHpPercent(float hpPercent, float maxHp) const {
+    if (!hpBar) return;
+    if (hpPercent > 0 && !hpBar->GetNode().IsActive()) SetHpBarActive(true);
+    hpBar->SetHpFillValue(hpPercent, maxHp);
+}
+
+void ActorWorldUI::SetIsLockedActive(bool active) const {
+    if (lockedImage) lockedImage->SetActive(active);
+}
+
+}  // namespace Tarvenhold::Pivot

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace Tarvenhold::Pivot {
+
+void RegisterWorldUiTypes(engine::TypeRegistry& types);
+
+}  // namespace Tarvenhold::Pivot

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/windows/window_handlers.h"
+#include "model/economy/packs.h"
+
+namespace Tarvenhold::Pivot {
+
+/// Pays for a completed stage as its window opens, and offers a multiple on top for an ad.
+class UICurrencyReward final : public engine::Component,
+                               public Oxa::IWindowCreatedHandler,
+                               public Oxa::IWindowOpenHandler {
+public:
+    void OnCreated() override;
+    void OnOpen() override;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnAdReadyChanged(bool ready);
+    void SetVisible(bool visible) const;
+    void Button_OnWatchADClick();
+    void OnRewardResult(bool ok);
+    void OnShowRewardCompleted();
+
+    CurrencyPack m_currentReward;
+
+    engine::Handle<engine::ui::Image> currencyIco;
+    engine::Handle<engine::ui::Text> rewardText;
+    engine::Handle<engine::ui::Button> claimRewardButton;
+    engine::Handle<engine::ui::Text> rewardButtonText;
+    std::vector<engine::Handle<engine::Component>> addtionalVisibleControl;
+    CurrencyType currencyType = CurrencyType::Soft;
+    /// The pay, as a share of the stage's experience.
+    float currencyAmountOfMaxExp = 0.1F;
+    bool useRewardButton = false;
+    std::string rewardBtnTextFormat = "Get X{0}";
+    float rewardMultiplyOnAD = 3;
+    engine::Handle<engine::ui::Image> LoadingProcess;
+    engine::Handle<engine::ui::Image> ScreenBlock;
+    ENGINE_FIELDS(UICurrencyReward, currencyIco, rewardText, claimRewardButton, rewardButtonText,
+                  addtionalVisibleControl, currencyType, currencyAmountOfMaxExp, useRewardButton, rewardBtnTextFormat,
+                  rewardMultiplyOnAD, LoadingProcess, ScreenBlock)
+};
+
+}  // namespace Tarvenhold::Pivot

@@ -1,0 +1,53 @@
+#include "playtest/bot/forager.h"
+
+#include "pivot/enemies/stage_edible_object.h"
+#include "pivot/player/player_ctrl.h"
+#include "pivot/spawn/spawn_enemies_planner.h"
+#include "playtest/hand.h"
+#include "toolkit/services_storage.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace Tarvenhold::Pivot;
+
+namespace {
+
+// In the player's own sizes.
+constexpr float kDangerDistance = 4;
+constexpr float kLingerDistance = 1.8F;
+
+}  // namespace
+
+bool Forager::Act(const Onlooker&) {
+    const auto player = Oxa::ServicesStorage::GetService<PlayerCtrl>();
+    const auto planner = SpawnEnemiesPlanner::Instance();
+    if (!player || !planner) return false;
+
+    Vec3 toFood;
+    Vec3 fromDanger;
+    float bestWorth = 0;
+    for (const auto& edible : planner->StageObjects()) {
+        if (!edible || !edible->IsAlive() || edible->GetNode().Parent()) continue;
+        const Vec3 way = Flat(edible->Position() - player->Position()) / player->LossyScale().y;
+        const float distance = Length(way);
+        if (edible->Tier() > player->Tier()) {
+            const float berth = edible->IsAttacker() ? kDangerDistance : kLingerDistance;
+            if (distance < berth) fromDanger -= Normalized(way) * (1 - distance / berth) * 2.0F;
+            continue;
+        }
+        const float worth = std::sqrt(edible->RewardExp()) / (1 + distance);
+        if (worth <= bestWorth) continue;
+        bestWorth = worth;
+        const bool isInReach = edible->Tier() == player->Tier() && distance < kLingerDistance;
+        toFood = Normalized(way) * (isInReach ? 0.3F : 1.0F);
+    }
+    return SteerAlong(toFood + fromDanger);
+}
+
+bool SteerAlong(Vec3 direction) {
+    const Vec3 tilt = ClampLength(direction, 1);
+    return Hand::Shared().Steer({tilt.x, tilt.z});
+}
+
+}  // namespace playtest
