@@ -1,0 +1,46 @@
+#include "pivot_ui/shop/ui_pstats_shop_button.h"
+
+#include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
+#include "events/ui_events.h"
+#include "model/economy/currencies.h"
+#include "model/shop/stats_shop_context.h"
+#include "pivot/screens.h"
+#include "toolkit/services_storage.h"
+
+namespace Tarvenhold::Pivot {
+
+using namespace engine;
+
+using Oxa::ServicesStorage;
+using Oxa::UIEvents;
+
+bool UIPStatsShopButton::IsUnlocked() const {
+    if (Prefs::GetInt(SAVE_KEY) == 1 || !shopContext || !currencies) return true;
+    return currencies->GetBalance(currencyType) >= shopContext->MinCost();
+}
+
+void UIPStatsShopButton::OnCreated() {
+    ServicesStorage::TryGetService(shopContext);
+    ServicesStorage::TryGetService(currencies);
+    button->clicked.Add(this, [] { UIEvents::ShowWindow(Screens::PStatsShop); });
+    if (IsUnlocked()) return;
+    EnableBehaviors(false);
+    currencies->OnCurrencyChange.Add(this, &UIPStatsShopButton::OnCurrencyChange);
+}
+
+void UIPStatsShopButton::OnCurrencyChange(CurrencyType type, float) {
+    if (type != currencyType || !IsUnlocked()) return;
+    currencies->OnCurrencyChange.Remove(this, &UIPStatsShopButton::OnCurrencyChange);
+    EnableBehaviors(true);
+    UIEvents::ShowWindow(Screens::Tutorial_PStatsShop);
+    Prefs::SetInt(SAVE_KEY, 1);
+}
+
+void UIPStatsShopButton::EnableBehaviors(bool on) const {
+    for (const Handle<Component>& behavior : behaviors) {
+        if (behavior) behavior->SetEnabled(on);
+    }
+}
+
+}  // namespace Tarvenhold::Pivot

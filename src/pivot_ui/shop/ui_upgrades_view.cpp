@@ -1,0 +1,62 @@
+#include "pivot_ui/shop/ui_upgrades_view.h"
+
+#include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
+#include "events/ui_events.h"
+#include "model/economy/currencies.h"
+#include "model/required_service.h"
+#include "model/shop/player_upgrade_shop_so.h"
+#include "model/shop/stats_shop_context.h"
+#include "pivot/screens.h"
+#include "pivot_ui/shop/ui_pstats_shop_button.h"
+#include "pivot/world_ui/ui_upgrade_stat_ico.h"
+
+namespace Tarvenhold::Pivot {
+
+using namespace engine;
+
+using Oxa::ServicesStorage;
+
+std::vector<StatType> UIUpgradesView::ShownStats() const {
+    std::vector<StatType> stats;
+    for (const Handle<UIUpgradeStatIco>& icon : statsList) stats.push_back(icon->StatType());
+    return stats;
+}
+
+void UIUpgradesView::OnCreated() {
+    ServicesStorage::Register<IUpgradeRow>(this);
+    ServicesStorage::TryGetService(currencies);
+    ServicesStorage::TryGetService(shopContext);
+    const auto& upgradesSO = RequiredService<PlayerUpgradeShopSO>();
+    for (const StatType stat : upgradesList) {
+        const StatUpgradeData* upgrade = upgradesSO.FindUpgrade(stat);
+        if (!upgrade) continue;
+        UIUpgradeStatIco* icon = Instantiate(*statTemplate, contextTransform.Get());
+        statsList.push_back(icon);
+        icon->Init(*upgrade);
+        icon->Button()->clicked.Add(this, &UIUpgradesView::OpenShop_Click);
+    }
+    RefreshLevels();
+}
+
+void UIUpgradesView::OnOpen() {
+    shopContext->OnStatUpgraded.Add(this, &UIUpgradesView::OnStatUpgraded);
+    RefreshLevels();
+}
+
+void UIUpgradesView::OnClose() {
+    shopContext->OnStatUpgraded.Remove(this, &UIUpgradesView::OnStatUpgraded);
+}
+
+void UIUpgradesView::RefreshLevels() {
+    for (const Handle<UIUpgradeStatIco>& icon : statsList) {
+        icon->SetLevel(shopContext->GetStatLevel(icon->StatType()) + 1);
+    }
+}
+
+void UIUpgradesView::OpenShop_Click() {
+    if (Prefs::GetInt(UIPStatsShopButton::SAVE_KEY) != 1 || !shopContext || !currencies) return;
+    Oxa::UIEvents::ShowWindow(Screens::PStatsShop);
+}
+
+}  // namespace Tarvenhold::Pivot

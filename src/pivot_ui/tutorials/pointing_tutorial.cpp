@@ -1,0 +1,75 @@
+#include "pivot_ui/tutorials/pointing_tutorial.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "events/ui_events.h"
+#include "pivot/screens.h"
+
+namespace Tarvenhold::Pivot {
+
+using namespace engine;
+
+namespace {
+
+/// Reports each frame's progress from 0 to 1, and exactly 1 at the end. Unscaled, because the game is stopping.
+Routine Ease(float seconds, Delegate<void(float)> apply) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+        apply(elapsed / seconds);
+        co_await NextFrame();
+    }
+    apply(1);
+}
+
+}  // namespace
+
+void PointingTutorial::Abandon() {
+    if (IsDone()) return;
+    OnComplete(true);
+    if (hasSlowedTime && !Oxa::UIEvents::IsWindowOpen(Screens::PStatsShop)) Time::SetScale(1);
+}
+
+void PointingTutorial::OnComplete(bool printLog) {
+    StopSlowingDown();
+    ReturnButton();
+    TutorialBase::OnComplete(printLog);
+}
+
+void PointingTutorial::Darken(ui::Image* background, Color color, float alpha, float seconds) {
+    if (!background) return Log::Warning("darkBackground is null");
+    background->GetNode().SetActive(true);
+    background->SetColor(color);
+    StartRoutine(Ease(seconds, [image = Handle(background), alpha](float t) { image->SetAlpha(alpha * t); }));
+}
+
+void PointingTutorial::SlowDown(float targetTimeScale, float seconds) {
+    hasSlowedTime = true;
+    slowdown = StartRoutine(Ease(seconds, [from = Time::Scale(), to = targetTimeScale](float t) {
+        Time::SetScale(std::lerp(from, to, t));
+    }));
+}
+
+void PointingTutorial::SetFinger(Handle<Node> finger, Handle<Node> target) {
+    if (!target || !finger) return Log::Warning("target == null || fingerTransform == null");
+    pointingFinger = finger;
+    pointedAt = target;
+    PlaceFinger();
+}
+
+void PointingTutorial::PlaceFinger() const {
+    if (pointingFinger && pointedAt) pointingFinger->SetPosition(pointedAt->Position());
+}
+
+void PointingTutorial::LiftButton(Node& button, Node& placeholder, Keep keep) {
+    lifted = {&button, button.Parent(), button.SiblingIndex(), keep};
+    button.SetParent(&placeholder, keep);
+}
+
+void PointingTutorial::ReturnButton() {
+    const Lifted was = std::exchange(lifted, {});
+    if (!was.button || !was.originalParent) return;
+    was.button->SetParent(was.originalParent.Get(), was.keep);
+    was.button->SetSiblingIndex(was.originalSiblingIndex);
+}
+
+}  // namespace Tarvenhold::Pivot

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/node.h"
+#include "model/tutorial/tutorial_base.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace Tarvenhold::Pivot {
+
+/// Base of the tutorials that darken the screen, slow the game, and point at one button lifted above the dark.
+class PointingTutorial : public TutorialBase {
+public:
+    /// Completes it wherever it stands, and gives back the time that it took.
+    void Abandon();
+
+protected:
+    void OnComplete(bool printLog) override;
+
+    /// Fades the background in, from clear to this colour at this alpha.
+    void Darken(engine::ui::Image* background, engine::Color color, float alpha, float seconds);
+    void SlowDown(float targetTimeScale, float seconds);
+    void StopSlowingDown() { slowdown.Stop(); }
+    /// The finger stays on the point when the screen changes its shape.
+    void SetFinger(engine::Handle<engine::Node> finger, engine::Handle<engine::Node> target);
+    void LiftButton(engine::Node& button, engine::Node& placeholder, engine::Keep keep);
+    /// Does nothing when none is lifted, as when a saved tutorial resumes.
+    void ReturnButton();
+
+private:
+    struct Lifted {
+        engine::Handle<engine::Node> button;
+        engine::Handle<engine::Node> originalParent;
+        int originalSiblingIndex = 0;
+        engine::Keep keep = engine::Keep::Local;
+    };
+
+    void LateUpdate() override { PlaceFinger(); }
+    void PlaceFinger() const;
+
+    Lifted lifted;
+    engine::Handle<engine::Node> pointingFinger;
+    engine::Handle<engine::Node> pointedAt;
+    engine::RoutineHandle slowdown;
+    bool hasSlowedTime = false;
+};
+
+}  // namespace Tarvenhold::Pivot

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "pivot_ui/tutorials/pointing_tutorial.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace Tarvenhold::Pivot {
+
+/// Points at the rage button until it is pressed.
+class RageModeTutorialComponent final : public PointingTutorial {
+private:
+    void OnInited() override;
+    void OnComplete(bool printLog) override;
+    void PointAtButton();
+    void OnButtonClick();
+
+    engine::Handle<engine::ui::Button> _rageModeButton;
+
+    engine::Handle<engine::Node> _fingerTransform;
+    engine::Handle<engine::Node> _point;
+    engine::Handle<engine::Node> _buttonPlaceholder;
+    engine::Handle<engine::ui::Image> _darkBackground;
+    float _darkeningDuration = 1;
+    float _targetAlpha = 1;
+    float _slowdownDuration = 1;
+    float _targetTimeScale = 0;
+    ENGINE_FIELDS(RageModeTutorialComponent, _fingerTransform, _point, _buttonPlaceholder, _darkBackground,
+                  _darkeningDuration, _targetAlpha, _slowdownDuration, _targetTimeScale)
+};
+
+}  // namespace Tarvenhold::Pivot

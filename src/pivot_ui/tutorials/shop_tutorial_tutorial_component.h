@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/enums.h"
+#include "pivot_ui/tutorials/pointing_tutorial.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace Tarvenhold {
+class Currencies;
+}
+
+namespace Tarvenhold::Pivot {
+
+/// Points at the shop's button, and then at the damage upgrade until money is spent or the shop is closed.
+class ShopTutorialTutorialComponent final : public PointingTutorial {
+private:
+    void OnInited() override;
+    void OnComplete(bool printLog) override;
+
+    void PointAtShop();
+    void OnShopOpened();
+    void PointAtUpgrade();
+    void OnCurrencyChange(CurrencyType type, float balance);
+    bool IsShoppingOver() const;
+    void StopListening();
+
+    engine::Handle<Currencies> currencies;
+    engine::Handle<engine::ui::Button> shopButton;
+    engine::Handle<engine::ui::Button> upgradeButton;
+    float prevCurrencyAmount = 0;
+    bool moveNext = false;
+
+    engine::Handle<engine::Node> fingerTransform;
+    engine::Handle<engine::Node> point1;
+    engine::Handle<engine::Node> point2;
+    CurrencyType currencyType = CurrencyType::Soft;
+    engine::Handle<engine::ui::Image> darkBackground;
+    engine::Handle<engine::Node> buttonPlaceholder;
+    float slowdownDuration = 1;
+    float targetTimeScale = 0;
+    float darkeningDuration = 1;
+    float targetAlpha = 1;
+    ENGINE_FIELDS(ShopTutorialTutorialComponent, fingerTransform, point1, point2, currencyType, darkBackground,
+                  buttonPlaceholder, slowdownDuration, targetTimeScale, darkeningDuration, targetAlpha)
+};
+
+}  // namespace Tarvenhold::Pivot
