@@ -1,0 +1,162 @@
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "events/event_aggregator.h"
+#include "events/ui_events.h"
+#include "model/required_service.h"
+#include "model/shop/ui_stat_upgrade_item.h"
+#include "pivot/level/upgrade_row.h"
+#include "pivot_ui/shop/ui_pstats_shop_screen.h"
+#include "pivot_ui/shop_fixture.h"
+#include "sdk/offline/placeholder_ads.h"
+
+namespace Tarvenhold::Pivot {
+namespace {
+
+using namespace engine;
+using Oxa::UIEvents;
+
+class StatShop : public test::ShopFixture {
+protected:
+    static ui::Button& BuyButton(StatType stat) {
+        return *Scenes::Find<UIPStatsShopScreen>()->StatItems().ValueOr(stat)->UpgradeButton();
+    }
+    std::string DamageIconLevel() {
+        return app->Find("Upgrades").Children().back()->GetComponentInChildren<ui::Text>()->GetText();
+    }
+};
+using ShopTutorial = StatShop;
+
+TEST_F(StatShop, SellsLevelsWhileTheGameStandsStill) {
+    Launch();
+    EXPECT_EQ(app->Logged("[Shop] Contains two upgrades with same stat type: MoveSpeed. Second was removed."), 1);
+    OpenShopWith(70);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    BuyButton(StatType::Damage).clicked();
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(Stat(StatType::Damage), 15);
+    EXPECT_EQ(DamageIconLevel(), "2");
+    EXPECT_FALSE(BuyButton(StatType::MoveSpeed).Interactable());
+    BuyButton(StatType::Damage).clicked();
+    EXPECT_EQ(app->Logged("Not enough money!"), 1);
+
+    int announcements = 0;
+    Oxa::EventAggregator::AddListener<OnAvailableUpgrade>(&Player(), [&](const auto&) { ++announcements; });
+    ASSERT_TRUE(Tap("CloseShop"));
+    EXPECT_EQ(announcements, 2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StatShop, GrantsOneFreeLevelWhileHidden) {
+    Launch();
+    for (const auto [stat, value, damage] : {std::tuple{StatType::Damage, 0.9F, 10}, std::tuple{StatType::Hp, 1.0F, 10},
+                                             std::tuple{StatType::Damage, 3.0F, 15}}) {
+        UIEvents::SendData(Screens::PStatsShop, StatsLayer::StatData{stat, value});
+        EXPECT_EQ(Stat(StatType::Damage), damage) << value;
+    }
+    EXPECT_EQ(DamageIconLevel(), "2");
+}
+
+TEST_F(StatShop, UnlocksForGoodAtTheFirstAffordablePrice) {
+    Launch();
+    EXPECT_THAT(RequiredService<IUpgradeRow>().ShownStats(), testing::ElementsAre(StatType::MoveSpeed, StatType::Damage));
+    Earn(49);
+    EXPECT_FALSE(Tap("OpenShop"));
+    EXPECT_TRUE(Tap("UpgradeIcon"));
+    EXPECT_FALSE(IsOpen(Screens::PStatsShop));
+
+    Earn(1);
+    EXPECT_TRUE(IsOpen(Screens::Tutorial_PStatsShop));
+    Earn(-50);
+    Launch();
+    EXPECT_TRUE(Tap("UpgradeIcon"));
+    EXPECT_TRUE(IsOpen(Screens::PStatsShop));
+    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+}
+
+TEST_F(StatShop, PaysOnceForEachAdAndRaisesItsOffer) {
+    Launch();
+    OpenShopWith(50);
+    EXPECT_TRUE(Sees("GET +50"));
+    ASSERT_TRUE(Tap("MoneyOffer"));
+    WatchAd();
+    EXPECT_EQ(Coins(), 100);
+
+    Launch();
+    ASSERT_TRUE(Tap("OpenShop"));
+    EXPECT_TRUE(Sees("GET +57"));
+    sdk::PlaceholderAds::Instance().SetBehaviour(sdk::AdBehaviour::Skip);
+    ASSERT_TRUE(Tap("MoneyOffer"));
+    WatchAd();
+    EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(ShopTutorial, LeadsToTheFirstPurchase) {
+    Launch();
+    Node& shopButton = app->Find("OpenShop");
+    Node& buyButton = BuyButton(StatType::Damage).GetNode();
+    const Node* slot = shopButton.Parent();
+    const Node* row = buyButton.Parent();
+    const Vec3 place = shopButton.Position();
+
+    Earn(50);
+    app->RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_NE(shopButton.Parent(), slot);
+    EXPECT_THAT(shopButton.Position(), test::IsNear(place));
+
+    ASSERT_TRUE(Tap("OpenShop"));
+    EXPECT_EQ(shopButton.Parent(), slot);
+    EXPECT_NE(buyButton.Parent(), row);
+    EXPECT_THAT(app->Find("Finger").Position(), test::IsNear(buyButton.Position(), 33));
+
+    ASSERT_TRUE(Tap("Buy"));
+    EXPECT_EQ(Stat(StatType::Damage), 15);
+    EXPECT_EQ(buyButton.Parent(), row);
+    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(ShopTutorial, EndsWhenTheShopIsClosedEvenDuringTheSlowdown) {
+    Launch();
+    Earn(50);
+    ASSERT_TRUE(Tap("OpenShop"));
+    ASSERT_TRUE(Tap("CloseShop"));
+    app->RunSeconds(2);
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ShopTutorial, NeverFreezesAStageThatEndedWithTheSameBite) {
+    for (const bool coinsFirst : {true, false}) {
+        app.reset();
+        std::filesystem::remove_all(saves.Path());
+        std::filesystem::create_directory(saves.Path());
+        Launch();
+        if (coinsFirst) Earn(50);
+        HideAllWindows();
+        if (!coinsFirst) Earn(50);
+        app->RunSeconds(2);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
+        EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+        ShowGameScreen();
+        EXPECT_TRUE(Tap("OpenShop"));
+    }
+}
+
+TEST_F(ShopTutorial, LeavesTheShopButtonInPlaceWhenItResumes) {
+    Launch();
+    Earn(50);
+    ASSERT_TRUE(Tap("OpenShop"));
+
+    Launch();
+    UIEvents::ShowWindow(Screens::Tutorial_PStatsShop);
+    app->RunSeconds(2);
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Tap("OpenShop"));
+}
+
+}  // namespace
+}  // namespace Tarvenhold::Pivot
