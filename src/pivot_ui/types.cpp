@@ -13,11 +13,13 @@
 #include "pivot_ui/screens/ui_game_screen.h"
 #include "pivot_ui/screens/ui_go_to_next_level_screen.h"
 #include "pivot_ui/screens/ui_player_input_screen.h"
+#include "pivot_ui/shop/types.h"
 #include "pivot_ui/ui_manager_vossel.h"
 
 namespace Tarvenhold::Pivot {
 
 void RegisterPivotUiTypes(engine::TypeRegistry& types) {
+    RegisterShopTypes(types);
     types.Add<FadeWinScreen>();
     types.Add<InventoryUI>();
     types.Add<ResourceIconPool>();

@@ -32,8 +32,8 @@ TEST_F(Rage, UnlocksByLevelAndExperience) {
         bool unlocks;
     };
     Launch();
-    for (const Case& each : {Case{1, 90, true, false}, Case{2, 4, true, false}, Case{2, 49, false, false},
-                             Case{2, 50, false, true}}) {
+    for (const Case& each :
+         {Case{1, 90, true, false}, Case{2, 4, true, false}, Case{2, 49, false, false}, Case{2, 50, false, true}}) {
         Player().playerLevelCtrl->SetLevel(each.level);
         Player().playerLevelCtrl->AddExp(each.exp);
         each.isTrigger ? EatTrigger() : EventAggregator::Invoke(OnEnemyEated(nullptr));

@@ -1,6 +1,6 @@
 #include "pivot_ui/shop_fixture.h"
 
-#include "app/game_types.h"
+#include "app/types.h"
 #include "engine/content/content.h"
 #include "engine/core/text.h"
 #include "events/ui_events.h"

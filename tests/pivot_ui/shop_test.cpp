@@ -49,8 +49,9 @@ TEST_F(StatShop, SellsLevelsWhileTheGameStandsStill) {
 
 TEST_F(StatShop, GrantsOneFreeLevelWhileHidden) {
     Launch();
-    for (const auto [stat, value, damage] : {std::tuple{StatType::Damage, 0.9F, 10}, std::tuple{StatType::Hp, 1.0F, 10},
-                                             std::tuple{StatType::Damage, 3.0F, 15}}) {
+    for (const auto& [stat, value, damage] :
+         {std::tuple{StatType::Damage, 0.9F, 10}, std::tuple{StatType::Hp, 1.0F, 10},
+          std::tuple{StatType::Damage, 3.0F, 15}}) {
         UIEvents::SendData(Screens::PStatsShop, StatsLayer::StatData{stat, value});
         EXPECT_EQ(Stat(StatType::Damage), damage) << value;
     }
@@ -59,7 +60,8 @@ TEST_F(StatShop, GrantsOneFreeLevelWhileHidden) {
 
 TEST_F(StatShop, UnlocksForGoodAtTheFirstAffordablePrice) {
     Launch();
-    EXPECT_THAT(RequiredService<IUpgradeRow>().ShownStats(), testing::ElementsAre(StatType::MoveSpeed, StatType::Damage));
+    EXPECT_THAT(RequiredService<IUpgradeRow>().ShownStats(),
+                testing::ElementsAre(StatType::MoveSpeed, StatType::Damage));
     Earn(49);
     EXPECT_FALSE(Tap("OpenShop"));
     EXPECT_TRUE(Tap("UpgradeIcon"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/shop/player_upgrade_shop_so.h"
@@ -13,6 +14,7 @@ public:
     void Init(const StatUpgradeData& data);
     void ApplyData(engine::Handle<engine::ui::Sprite> picture, const IconStatStyle& style) const;
     void SetLevel(int level) const { text->SetText(std::to_string(level)); }
+    engine::Handle<engine::ui::Button> Button() const { return button; }
     Tarvenhold::StatType StatType() const { return statType; }
 
 private:
@@ -23,7 +25,9 @@ private:
     engine::Handle<engine::ui::Image> bgImage;
     engine::Handle<engine::ui::Graphic> bgOutline;
     engine::Handle<engine::ui::Text> text;
-    ENGINE_FIELDS(UIUpgradeStatIco, statImage, bgImage, bgOutline, text)
+    /// Only in the row of upgrades.
+    engine::Handle<engine::ui::Button> button;
+    ENGINE_FIELDS(UIUpgradeStatIco, statImage, bgImage, bgOutline, text, button)
 };
 
 }  // namespace Tarvenhold::Pivot

@@ -20,7 +20,8 @@ void UIInteractiveReward::NextOfferSelector::Enter() {
         offerIndex = 0;
     }
     const OfferInfo& offer = offers[offerIndex];
-    Context().currentOfferRewardAmount = GetOfferRewardAmount(offer, *Owner().playerContext, Owner().enemiesAvgExpStats);
+    Context().currentOfferRewardAmount =
+        GetOfferRewardAmount(offer, *Owner().playerContext, Owner().enemiesAvgExpStats);
     Context().currentOffer = offer;
     GotoState<RewardPreview>();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "model/shop/ui_stat_upgrade_item.h"
+#include "pivot/world_ui/ui_upgrade_stat_ico.h"
 #include "pivot_ui/offers/ui_interactive_reward.h"
 #include "pivot_ui/rage/ui_rage_mode_charge_reward.h"
 #include "pivot_ui/shop/ui_pstats_shop_button.h"
@@ -16,7 +17,6 @@
 #include "pivot_ui/tutorials/rage_mode_tutorial_component.h"
 #include "pivot_ui/tutorials/shop_tutorial_tutorial_component.h"
 #include "pivot_ui/tutorials/tutorial_screens.h"
-#include "pivot/world_ui/ui_upgrade_stat_ico.h"
 
 namespace Tarvenhold::Pivot {
 

@@ -8,8 +8,8 @@
 #include "model/shop/player_upgrade_shop_so.h"
 #include "model/shop/stats_shop_context.h"
 #include "pivot/screens.h"
-#include "pivot_ui/shop/ui_pstats_shop_button.h"
 #include "pivot/world_ui/ui_upgrade_stat_ico.h"
+#include "pivot_ui/shop/ui_pstats_shop_button.h"
 
 namespace Tarvenhold::Pivot {
 

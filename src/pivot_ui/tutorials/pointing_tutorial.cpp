@@ -44,9 +44,8 @@ void PointingTutorial::Darken(ui::Image* background, Color color, float alpha, f
 
 void PointingTutorial::SlowDown(float targetTimeScale, float seconds) {
     hasSlowedTime = true;
-    slowdown = StartRoutine(Ease(seconds, [from = Time::Scale(), to = targetTimeScale](float t) {
-        Time::SetScale(std::lerp(from, to, t));
-    }));
+    slowdown = StartRoutine(Ease(
+        seconds, [from = Time::Scale(), to = targetTimeScale](float t) { Time::SetScale(std::lerp(from, to, t)); }));
 }
 
 void PointingTutorial::SetFinger(Handle<Node> finger, Handle<Node> target) {

@@ -3,6 +3,7 @@
 #include "engine/core/statics.h"
 #include "engine/scene/time.h"
 #include "playtest/bot/forager.h"
+#include "playtest/bot/spender.h"
 #include "playtest/hand.h"
 
 namespace playtest {
@@ -26,6 +27,7 @@ void TakeTurn() {
 
 Bot::Bot() {
     habits.push_back(std::make_unique<Continuer>());
+    habits.push_back(std::make_unique<Spender>());
     habits.push_back(std::make_unique<Forager>());
 }
 
