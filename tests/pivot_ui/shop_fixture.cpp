@@ -43,6 +43,11 @@ children:
     components: [UIInteractiveReward: {context: {offerCDTime: 6, offerShowTime: 5, offersList: OFFERS}}]
 )";
 
+constexpr const char* kShop = R"(
+base: /pivot/ui/shop/Window
+with: {MoneyOffer: {components: [UIRewardCurrency: {percentOfPlayerMaxEXP: 0.5}]}}
+)";
+
 constexpr const char* kWindows = R"(
 components:
   - UIManagerVossel:
@@ -50,7 +55,7 @@ components:
       allowAutoInstantiateWindows: true
       prefabs:
         - {type: GameScreen, prefab: /bench/Screen}
-        - {type: PStatsShop, prefab: /pivot/ui/shop/Window, order: 1}
+        - {type: PStatsShop, prefab: /bench/Shop, order: 1}
         - {type: Tutorial_PStatsShop, prefab: /pivot/ui/tutorials/Shop, order: 2, preCreate: false}
         - {type: Tutorial_RageMode, prefab: /pivot/ui/tutorials/Rage, order: 3, preCreate: false}
 )";
@@ -102,7 +107,8 @@ void ShopFixture::Launch(const Options& options) {
     if (app) RequiredService<SaveLoadManager>().Save();
     app.emplace(TestApp::Setup{.types = {app::RegisterGameTypes, TypesOf<BenchScreen>},
                                .files = {{"bench/Screen.yaml", Replace(kScreen, "OFFERS", options.offers)},
-                                         {"bench/Windows.yaml", kWindows},
+                                         {"bench/Shop.yaml", kShop},
+{"bench/Windows.yaml", kWindows},
                                          {"bench/Upgrades.yaml", kUpgrades},
                                          {"bench/Rage.yaml", kRage + options.rageSettings},
                                          {"bench/First.yaml", "{scene: First, objects: [base: /services/Services]}"},
