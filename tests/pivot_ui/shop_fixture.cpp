@@ -108,7 +108,7 @@ void ShopFixture::Launch(const Options& options) {
     app.emplace(TestApp::Setup{.types = {app::RegisterGameTypes, TypesOf<BenchScreen>},
                                .files = {{"bench/Screen.yaml", Replace(kScreen, "OFFERS", options.offers)},
                                          {"bench/Shop.yaml", kShop},
-{"bench/Windows.yaml", kWindows},
+                                         {"bench/Windows.yaml", kWindows},
                                          {"bench/Upgrades.yaml", kUpgrades},
                                          {"bench/Rage.yaml", kRage + options.rageSettings},
                                          {"bench/First.yaml", "{scene: First, objects: [base: /services/Services]}"},

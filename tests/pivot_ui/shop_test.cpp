@@ -1,3 +1,4 @@
+#include "engine/input/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "events/event_aggregator.h"
@@ -110,6 +111,8 @@ TEST_F(ShopTutorial, LeadsToTheFirstPurchase) {
     ASSERT_TRUE(Tap("OpenShop"));
     EXPECT_EQ(shopButton.Parent(), slot);
     EXPECT_NE(buyButton.Parent(), row);
+    Screen::Resize(1280, 720);
+    app->RunFrames(3);
     EXPECT_THAT(app->Find("Finger").Position(), test::IsNear(buyButton.Position(), 33));
 
     ASSERT_TRUE(Tap("Buy"));

@@ -60,11 +60,22 @@ void PointingTutorial::PlaceFinger() const {
 }
 
 void PointingTutorial::LiftButton(Node& button, Node& placeholder, Keep keep) {
-    lifted = {&button, button.Parent(), button.SiblingIndex(), keep};
+    lifted = {&button, button.Parent(), button.SiblingIndex(), button.LocalPosition(), keep};
     button.SetParent(&placeholder, keep);
 }
 
+void PointingTutorial::LateUpdate() {
+    PlaceFinger();
+    FollowOriginalPlace();
+}
+
+void PointingTutorial::FollowOriginalPlace() const {
+    if (lifted.keep != Keep::World || !lifted.button || !lifted.originalParent) return;
+    lifted.button->SetPosition(lifted.originalParent->TransformPoint(lifted.originalLocalPosition));
+}
+
 void PointingTutorial::ReturnButton() {
+    FollowOriginalPlace();
     const Lifted was = std::exchange(lifted, {});
     if (!was.button || !was.originalParent) return;
     was.button->SetParent(was.originalParent.Get(), was.keep);

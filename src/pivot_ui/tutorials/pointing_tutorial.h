@@ -34,11 +34,14 @@ private:
         engine::Handle<engine::Node> button;
         engine::Handle<engine::Node> originalParent;
         int originalSiblingIndex = 0;
+        engine::Vec3 originalLocalPosition{};
         engine::Keep keep = engine::Keep::Local;
     };
 
-    void LateUpdate() override { PlaceFinger(); }
+    void LateUpdate() override;
     void PlaceFinger() const;
+    /// A button that keeps its world position stays over its row when that scrolls, or the screen changes its shape.
+    void FollowOriginalPlace() const;
 
     Lifted lifted;
     engine::Handle<engine::Node> pointingFinger;
