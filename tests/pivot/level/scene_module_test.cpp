@@ -1,0 +1,164 @@
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "events/ui_events.h"
+#include "model/economy/currencies.h"
+#include "model/required_service.h"
+#include "pivot/level/level_tracking.h"
+#include "pivot/level/vossel_stages_so.h"
+#include "pivot/player/player_ctrl.h"
+#include "pivot/small_world.h"
+#include "model/attack/player_tentacle.h"
+
+using namespace engine;
+
+namespace Tarvenhold::Pivot {
+namespace {
+
+using Oxa::UIEvents;
+
+bool IsShown(std::string_view name) {
+    const Node* node = Scenes::FindNode(name);
+    return node && node->IsActiveInHierarchy();
+}
+
+struct SceneModule : testing::Test, SmallWorld {
+    SceneModule() { Launch(); }
+    ~SceneModule() override { EXPECT_EQ(Logged("[error]"), 0); }
+
+    static int LoadedStage() { return RequiredService<PlayerCtrl>().Lvl(); }
+    static std::pair<int, int> Place() { return {Module().CurrChapterIndex(), Module().CurrStageIndex()}; }
+};
+
+TEST_F(SceneModule, LevelsCountThroughTheChapters) {
+    const VosselStagesSO& stages = *Module().StagesSO();
+    EXPECT_THAT(stages.GetPlayerExp(), testing::ElementsAre(0, 100, 100, 100, 100, 100));
+    EXPECT_EQ(stages.GetStageStateByPLevel(4).stage, stages.TryGetChapter(1)->TryGetStage(1));
+    EXPECT_EQ(stages.ChapterAndStageToPlayerLevel(1, 1), 4);
+    EXPECT_EQ(stages.ChapterAndStageToPlayerLevel(1, 2), 0);
+    for (const int level : {-1, 5}) {
+        const StagePlace place = stages.GetStageStateByPLevel(level);
+        EXPECT_FALSE(place.stage || place.chapterIndex || place.stageIndex) << level;
+    }
+}
+
+TEST_F(SceneModule, TheNextStageLoadsOnlyWhenItsWindowCloses) {
+    EXPECT_TRUE(UIEvents::IsWindowOpen(Screens::GameScreen));
+    EXPECT_EQ(Logged("publisher level-started 1"), 1);
+    EXPECT_EQ(Logged("level_complete"), 0);
+
+    Level().LevelUp();
+    EXPECT_TRUE(UIEvents::IsWindowOpen(Screens::GoToNextLevel));
+    EXPECT_FALSE(UIEvents::IsWindowOpen(Screens::PlayerInput));
+    EXPECT_EQ(Logged("publisher level-completed 1"), 1);
+    EXPECT_EQ(Logged("publisher level-started 2"), 1);
+    EXPECT_EQ(Module().CurrStageIndex(), 1);
+    EXPECT_EQ(LoadedStage(), 0);
+
+    GoOn();
+    EXPECT_EQ(LoadedStage(), 1);
+    EXPECT_TRUE(UIEvents::IsWindowOpen(Screens::PlayerInput));
+}
+
+TEST_F(SceneModule, ASharedGroundStaysAndAnotherReplacesIt) {
+    NextStage();
+    RunSeconds(1.5F);
+    EXPECT_EQ(Find("NearFloor").Position().y, 0);
+    EXPECT_TRUE(IsShown("Stump")) << "a ground that stays extends its objects' lives";
+    EXPECT_FALSE(IsShown("FarFloor"));
+
+    NextStage();
+    EXPECT_TRUE(IsShown("FarFloor"));
+    RunSeconds(0.5F);
+    // A quarter of the two seconds, and so the curve at a quarter.
+    EXPECT_NEAR(Find("NearFloor").Position().y, -2.5F, 0.2F);
+    EXPECT_NEAR(Find("Stump").LocalScale().y, 0.5F, 0.05F);
+    RunSeconds(1.7F);
+    EXPECT_FALSE(IsShown("NearFloor"));
+    EXPECT_FALSE(Scenes::FindNode("Stump"));
+    EXPECT_TRUE(IsShown("Well"));
+    EXPECT_FALSE(Scenes::FindNode("SameWell"));
+}
+
+TEST_F(SceneModule, OneGainOfTwoLevelsChangesTheGround) {
+    Level().AddExp(200);
+    GoOn();
+    RunSeconds(2.2F);
+    EXPECT_EQ(LoadedStage(), 2);
+    EXPECT_TRUE(IsShown("FarFloor"));
+    EXPECT_FALSE(IsShown("NearFloor"));
+}
+
+TEST_F(SceneModule, ASecondLevelUpBehindTheWindowStillChangesTheChapter) {
+    Level().AddExp(300);
+    Level().LevelUp();
+    GoOn();
+    EXPECT_FALSE(RequiredService<PlayerCtrl>().IsCanMove);
+    ASSERT_TRUE(AwaitPlayScene());
+    EXPECT_EQ(Place(), std::pair(1, 1));
+    EXPECT_EQ(LoadedStage(), 1);
+    EXPECT_TRUE(IsShown("NearFloor"));
+}
+
+TEST_F(SceneModule, TheLastStageResetsAllButTheWalletAndTheNumbersGoOn) {
+    RequiredService<Currencies>().Transfer(CurrencyType::Soft, 50);
+    Prefs::SetInt("eaten", 3);
+    Level().AddExp(500);
+    EXPECT_FALSE(UIEvents::IsAnyWindowOpen<Screens>());
+    ASSERT_TRUE(AwaitPlayScene());
+    EXPECT_EQ(Place(), std::pair(0, 0));
+    EXPECT_EQ(RequiredService<Currencies>().GetBalance(CurrencyType::Soft), 50);
+    EXPECT_FALSE(Prefs::HasKey("eaten"));
+    EXPECT_EQ(Logged("publisher level-completed 5"), 1);
+    EXPECT_EQ(Logged("publisher level-started 6"), 1);
+}
+
+TEST(SceneModuleRestart, AGameClosedInItsLastFadeStartsOver) {
+    const test::TemporaryFolder data;
+    {
+        SmallWorld world({.dataFolder = data.Path()});
+        world.Launch();
+        world.Level().AddExp(500);
+    }
+    SmallWorld world({.dataFolder = data.Path()});
+    world.Launch();
+    ASSERT_TRUE(world.AwaitPlayScene());
+    EXPECT_EQ(world.Level().Level(), 0);
+    EXPECT_TRUE(UIEvents::IsWindowOpen(Screens::GameScreen));
+    EXPECT_EQ(world.Logged("[error]"), 0);
+}
+
+TEST_F(SceneModule, DeathCostsAQuarterOfTheStagesExperience) {
+    NextStage();
+    Level().AddExp(40);
+    RequiredService<PlayerCtrl>().TakeDamage(1e6F);
+    EXPECT_EQ(Level().Level(), 1);
+    EXPECT_EQ(Level().CurrExp(), 30);
+    EXPECT_EQ(Logged("publisher level-failed 2"), 1);
+    EXPECT_EQ(Logged("Progression:level_fail:level_02"), 1);
+}
+
+TEST_F(SceneModule, ACompletedStageReportsItsShares) {
+    PlayerCtrl::EXP_FROM_SKIN() = 12.5F;
+    PlayerTentacle::SharedTimers() = {.DamageTargetStateTime = 1, .OtherStatesTime = 3};
+    Level().LevelUp();
+    EXPECT_EQ(Logged("WALK = 75%;\nATTACK = 25%;\nEXP_FROM_SKIN = 12%;\nEXP_FROM_TENTACLES = 88%."), 1);
+    Level().LevelUp();
+    EXPECT_EQ(Logged("WALK = 0%;\nATTACK = 0%;\nEXP_FROM_SKIN = 0%;\nEXP_FROM_TENTACLES = 100%."), 1);
+    EXPECT_EQ(LevelTracking::FormatTime(125.9F), "02:05");
+}
+
+TEST_F(SceneModule, TheDebugStepDownCrossesChaptersAndStopsAtTheFirstStage) {
+    Module().LevelDownHandler();
+    EXPECT_EQ(Logged("Already at first chapter"), 1);
+    Level().AddExp(310);
+    GoOn();
+    ASSERT_TRUE(AwaitPlayScene());
+    RunFrames();
+    Module().LevelDownHandler();
+    ASSERT_TRUE(AwaitPlayScene());
+    EXPECT_EQ(Place(), std::pair(0, 2));
+    EXPECT_EQ(Level().CurrExp(), 0);
+}
+
+}  // namespace
+}  // namespace Tarvenhold::Pivot
