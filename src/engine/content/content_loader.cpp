@@ -45,7 +45,7 @@ std::string WithoutExtension(const std::string& file) {
 }  // namespace
 
 void ContentLoader::Load(const ContentSource& source) {
-    if (!source.folder.empty()) ReadFolder(source.folder);
+    if (!source.folder.empty()) ReadFolder(source);
     for (const auto& [file, text] : source.texts) AddText(file, text);
     MakeObjects();
     for (const auto& [edition, scene] : editions.Entries()) {
@@ -57,7 +57,8 @@ void ContentLoader::Load(const ContentSource& source) {
     for (Pending& item : pending) Finish(item);
 }
 
-void ContentLoader::ReadFolder(const fs::path& folder) {
+void ContentLoader::ReadFolder(const ContentSource& source) {
+    const fs::path& folder = source.folder;
     std::error_code error;
     std::vector<fs::path> paths;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, error)) {
@@ -69,7 +70,7 @@ void ContentLoader::ReadFolder(const fs::path& folder) {
     for (const fs::path& path : paths) {
         const std::string file = path.lexically_relative(folder).generic_string();
         if (path.extension() == ".yaml") {
-            AddText(file, ReadWhole(path));
+            if (!source.texts.contains(file)) AddText(file, ReadWhole(path));
         } else if (const TypeInfo* type = Types().ForExtension(path.extension().string())) {
             MakeAsset(*type, Data::ParseYaml("{}", file), WithoutExtension(file)).file = path;
         }

@@ -31,7 +31,7 @@ private:
     Object* Resolve(const Data& data, Wanted wanted) override;
     std::unique_ptr<Record> MakeRecord(const Data& data, std::type_index otherwise) override;
 
-    void ReadFolder(const std::filesystem::path& folder);
+    void ReadFolder(const ContentSource& source);
     void AddText(const std::string& file, const std::string& text);
     void ReadProject(const Data& data);
     void MakeObjects();

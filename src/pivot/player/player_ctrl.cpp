@@ -51,6 +51,7 @@ float& PlayerCtrl::EXP_FROM_SKIN() {
 
 void PlayerCtrl::OnCreate() {
     Oxa::ServicesStorage::Register<PlayerCtrl>(this);
+    Oxa::ServicesStorage::Register<Vinteral::IDebugPlayer>(this);
     if (!Oxa::ServicesStorage::TryGetService(_inventory)) {
         Log::Error("[PlayerCtrl] Inventory service not found in ServicesStorage!");
         ownInventory = MakeSaved<Inventory>();

@@ -11,6 +11,7 @@
 #include "pivot/player/player_melee_attack.h"
 #include "pivot/player/player_settings_transition.h"
 #include "pivot/player/vossel_player_target.h"
+#include "services/game_seams.h"
 
 namespace engine {
 class ParticleSystem;
@@ -28,7 +29,7 @@ class VosselStagesSO;
 struct Stage;
 
 /// The player: steers, eats, grows, dies and respawns. A service; the scene module drives its life.
-class PlayerCtrl final : public engine::Component, public IVosselPlayerTarget {
+class PlayerCtrl final : public engine::Component, public IVosselPlayerTarget, public Vinteral::IDebugPlayer {
 public:
     /// The experience that the body has swallowed since the last level report, which zeroes it.
     static float& EXP_FROM_SKIN();
@@ -49,7 +50,7 @@ public:
     /// Does nothing when the player has been placed since the last spawn.
     void TrySetPosition(engine::Vec3 spawnPos, bool ignoreSavedPos);
 
-    void AddExp_Debug(float value);
+    void AddExp_Debug(float value) override;
     void LevelUp_Debug();
 
     /// The hit points; 0 before `Init`.
