@@ -14,7 +14,9 @@ namespace Tarvenhold::Pivot {
 /// second.
 class Arena : public test::TestApp, public engine::Tracked, public IStageIndexSource {
 public:
-    explicit Arena(std::map<std::string, std::string> files = {}, const std::filesystem::path& dataFolder = {});
+    using Files = std::map<std::string, std::string>;
+
+    explicit Arena(Files files = {}, const std::filesystem::path& dataFolder = {});
 
     /// Makes the player and loads a stage; without `settle` its transition is still running.
     PlayerCtrl& StartPlayer(int stage = 0, bool settle = true);

@@ -1,13 +1,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "events/ui_events.h"
+#include "model/attack/player_tentacle.h"
 #include "model/economy/currencies.h"
 #include "model/required_service.h"
 #include "pivot/level/level_tracking.h"
 #include "pivot/level/vossel_stages_so.h"
 #include "pivot/player/player_ctrl.h"
 #include "pivot/small_world.h"
-#include "model/attack/player_tentacle.h"
 
 using namespace engine;
 

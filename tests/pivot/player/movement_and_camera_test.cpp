@@ -49,10 +49,11 @@ TEST(Movement, ScalesBySpeedAndTurnsWithTheTravel) {
 }
 
 TEST(GroundAlignment, RestsTheSphereOnGroundThatItFinds) {
-    Arena arena({{"Ball.yaml",
-                  "{scale: 2, components: [SphereCollider, AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground, "
-                  "bodyCollider: .}]}"},
-                 {"Ghost.yaml", "components: [AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground}]"}});
+    Arena arena(
+        Arena::Files{{"Ball.yaml",
+                      "{scale: 2, components: [SphereCollider, AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground, "
+                      "bodyCollider: .}]}"},
+                     {"Ghost.yaml", "components: [AlignToGroundOnAwake: {spawnObstaclesLayerMask: Ground}]"}});
     const auto aligned = [&](std::string_view id, Vec3 from) {
         Node& node = arena.Spawn(id);
         node.SetPosition(from);
@@ -109,8 +110,9 @@ TEST(CameraCtrl, TheViewBoundsReachAsFarAsTheGroundThatIsSeen) {
 }
 
 TEST(BoneCulling, BonesMoveOnlyNearAndInView) {
-    Arena arena({{"Jelly.yaml", "components: [SpringBones, MeshRenderer: {mesh: {box: 1}}, BonesStimulatorController]"},
-                 {"Tuft.yaml", "components: [SpringBones, BonesVisibilityController]"}});
+    Arena arena(Arena::Files{
+        {"Jelly.yaml", "components: [SpringBones, MeshRenderer: {mesh: {box: 1}}, BonesStimulatorController]"},
+        {"Tuft.yaml", "components: [SpringBones, BonesVisibilityController]"}});
     Node& jelly = arena.Spawn("Jelly");
     Node& tuft = arena.Spawn("Tuft");
     const Node& eye = arena.Find("Camera");

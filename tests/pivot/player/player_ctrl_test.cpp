@@ -193,10 +193,10 @@ TEST(Player, KeepsAModelOfTheSameClassAndReplacesAnother) {
 }
 
 TEST(Player, SkinsGoOnAtTheStartOrTheEndOfTheTransition) {
-    Arena arena({{"Dressable.yaml",
-                  "{components: [BabyVenomeModel: {defaultSkinRenderers: [Bare]}],"
-                  " children: [{name: Bare, components: [SkinnedMeshRenderer]}]}"},
-                 {"Coat.yaml", "components: [SkinnedMeshRenderer]"}});
+    Arena arena(Arena::Files{{"Dressable.yaml",
+                              "{components: [BabyVenomeModel: {defaultSkinRenderers: [Bare]}],"
+                              " children: [{name: Bare, components: [SkinnedMeshRenderer]}]}"},
+                             {"Coat.yaml", "components: [SkinnedMeshRenderer]"}});
     PlayerCtrl& player = arena.StartPlayer();
     player.EquipSkinModel(ModelOf("Dressable"));
     const auto& model = *arena.Find("Dressable").GetComponent<IPlayerModelSkin>();
@@ -221,7 +221,7 @@ TEST(Player, SkinsGoOnAtTheStartOrTheEndOfTheTransition) {
 }
 
 TEST(Player, ObeysCommandsWiredInContent) {
-    Arena arena({{"Guarded.yaml", R"(
+    Arena arena(Arena::Files{{"Guarded.yaml", R"(
 base: /pivot/player/Player
 components:
   - PlayerEventsComponent:

@@ -28,9 +28,8 @@ children:
 
 TEST(QuadShapeBounds, ContainsWhatLiesBetweenItsFourEdges) {
     const QuadShapeBounds view({-10, 0, 20}, {10, 0, 20}, {-4, 0, 0}, {4, 0, 0});
-    const std::pair<Vec2, bool> cases[] = {{{0, 10}, true},  {{-9, 19}, true},  {{3.5F, 0.5F}, true},
-                                           {{-9, 2}, false}, {{9, 2}, false},   {{0, 21}, false},
-                                           {{0, -1}, false}, {{-10, 20}, false}};
+    const std::pair<Vec2, bool> cases[] = {{{0, 10}, true}, {{-9, 19}, true}, {{3.5F, 0.5F}, true}, {{-9, 2}, false},
+                                           {{9, 2}, false}, {{0, 21}, false}, {{0, -1}, false},     {{-10, 20}, false}};
     for (const auto& [point, inside] : cases) EXPECT_EQ(view.IsInsideShape(point), inside) << point.x << " " << point.y;
     EXPECT_FALSE(QuadShapeBounds().IsInsideShape(Vec3()));
 }

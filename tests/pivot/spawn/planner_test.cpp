@@ -89,12 +89,12 @@ TEST(SpawnPlanner, ReplacesWhatIsEatenUpToTheKindsLimit) {
 }
 
 TEST(SpawnPlanner, ANewGroundTakesOverSurvivorsAndKeepsItsSpawnsOutOfView) {
-    Stocked world({.spawns = {Entry("Acorn", "count: 3, spawnArea: 1, lifeTime: 3") +
-                                  Entry("Berry", "spawnArea: 1, lifeTime: 3, disallowDistribute: true") +
-                                  Entry("Seed", "count: 4, spawnArea: 1"),
-                              "",
-                              Entry("Acorn", "spawnArea: 1") + Entry("Berry", "spawnArea: 1") +
-                                  Entry("Mushroom", "spawnArea: 2")}});
+    Stocked world(
+        {.spawns = {
+             Entry("Acorn", "count: 3, spawnArea: 1, lifeTime: 3") +
+                 Entry("Berry", "spawnArea: 1, lifeTime: 3, disallowDistribute: true") +
+                 Entry("Seed", "count: 4, spawnArea: 1"),
+             "", Entry("Acorn", "spawnArea: 1") + Entry("Berry", "spawnArea: 1") + Entry("Mushroom", "spawnArea: 2")}});
     world.NextStage();
     EXPECT_EQ(Count("Seed"), 0);
     world.NextStage();
@@ -126,9 +126,9 @@ TEST(SpawnPlanner, AKeyIsHandedOutOnceAcrossStagesAndRestarts) {
 }
 
 TEST(SpawnPlanner, AveragesTheKindsByTier) {
-    const Stocked world({.spawns = {Entry("Seed", "spawnArea: 1") + Entry("Acorn", "spawnArea: 1") +
-                                    Entry("Mushroom", "spawnArea: 1")},
-                         .kinds = Kind("Seed", "objTier: -1") + Kind("Mushroom", "objTier: [0, 2]")});
+    const Stocked world(
+        {.spawns = {Entry("Seed", "spawnArea: 1") + Entry("Acorn", "spawnArea: 1") + Entry("Mushroom", "spawnArea: 1")},
+         .kinds = Kind("Seed", "objTier: -1") + Kind("Mushroom", "objTier: [0, 2]")});
     const AvgExpStats stats = Planner().GetEnemiesAvgExpStats();
     EXPECT_EQ(stats.lowTier.avgHealth, Template("Seed").InitialHp());
     EXPECT_EQ(stats.mediumTier.avgExp, (Template("Acorn").RewardExp() + Template("Mushroom").RewardExp()) / 2);
