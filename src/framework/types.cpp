@@ -19,6 +19,9 @@
 #include "framework/phaser/phaser_obj.h"
 #include "framework/screens/black_cover.h"
 #include "framework/screens/default_screens.h"
+#include "framework/utils/commands.h"
+#include "framework/utils/distance_alarmer_obj.h"
+#include "framework/utils/rigidbody_state.h"
 
 namespace CorvelFramework {
 
@@ -57,6 +60,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<LvlDataBtn>();
     types.Add<LvlDataPanel>();
     types.Add<LvlDataRowUI>();
+
+    types.Add<CorvelUtils::CommandHelper>();
+    types.Add<CorvelUtils::DistanceAlarmerObj>();
+    types.Add<CorvelUtils::RigidbodyState>();
 
     types.Add<DemoGame::DemoData>();
     types.Add<DemoGame::SceneCtrl>();

@@ -1,4 +1,5 @@
 #include "model/model_app.h"
+#include "engine/storage/files.h"
 
 #include "engine/input/input.h"
 #include "events/types.h"
@@ -20,11 +21,14 @@ public:
     SharedContent() {
         namespace fs = std::filesystem;
         for (const fs::path path :
-             {"project.yaml", "physics.yaml", "ui/icons", "ui/sprites", "shared/creature", "shared/CurrenciesInfo.yaml",
+             {"physics.yaml", "ui/icons", "ui/sprites", "shared/creature", "shared/CurrenciesInfo.yaml",
               "shared/ResourcesInfo.yaml", "shared/NumbersFormat.yaml", "shared/spread.yaml"}) {
             fs::create_directories((Path() / path).parent_path());
             fs::copy(test::ContentFolder() / path, Path() / path);
         }
+        // The layers without the editions, whose scenes are not here.
+        const std::string project = *Files::Read(test::ContentFolder() / "project.yaml");
+        Files::Write(Path() / "project.yaml", project.substr(project.find("layers:")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/core/text.h"
+#include "engine/debug/gui.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "playtest/hand.h"
@@ -44,6 +45,12 @@ std::string TypedBy(std::string_view chord) {
 
 Step TapStep(std::string_view argument) {
     return [name = ParseText(argument)](Session& session) {
+        // The debug console lies over all widgets.
+        for (const Gui::Item& item : Gui::ShownItems()) {
+            if (item.text != name) continue;
+            Hand::Shared().Tap((item.area.min + item.area.max) / 2.0F);
+            return session.Run(0.1F);
+        }
         const std::optional<Onlooker::Target> target = Onlooker().Find(name);
         if (!target) throw StepFailed(fmt::format("no widget \"{}\" is visible", name));
         if (target->covered) throw StepFailed(fmt::format("\"{}\" is covered", name));

@@ -1,0 +1,188 @@
+#include "app/types.h"
+#include "engine/storage/files.h"
+#include "framework/demo/scene_ctrl.h"
+#include "framework/options/ui_options.h"
+#include "framework/phaser/first_load.h"
+#include "framework/saves/binary_serializer.h"
+#include "framework/saves/data_manager.h"
+#include "playtest/script.h"
+#include "support/test_app.h"
+
+namespace CorvelFramework {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+/// The demo's level, under a name by which a test can tell the phases apart.
+struct NamedPhase final : ABasePhaseData {
+    std::string GameScene() const override {
+        Log::Info("phase {}", name);
+        return "Demo";
+    }
+    std::string name;
+    ENGINE_FIELDS(NamedPhase, name)
+};
+
+constexpr const char* kThreePhases =
+    "{UseStartPhaseIndex: false, Levels: [{type: NamedPhase, name: A, Type: OneTimePlay}, {type: NamedPhase, name: B}, "
+    "{type: NamedPhase, name: C}]}";
+
+struct Game : test::TestApp {
+    explicit Game(const std::string& phases = kThreePhases, const fs::path& folder = {}, bool debug = false)
+        : TestApp({.types = {app::RegisterGameTypes, test::TypesOf<NamedPhase>},
+                   .files = {{"First.yaml",
+                              "{scene: First, objects: [components: [Master: {_gameData: {base: "
+                              "/framework/data/GameData, _phases: " +
+                                  phases + "}}]]}"}},
+                   .contentFolder = test::ContentFolder(),
+                   .dataFolder = folder,
+                   .debugConsole = debug}) {
+        LoadScene("First");
+    }
+
+    void Play(std::string_view script) {
+        playtest::Session session(GetApplication());
+        playtest::Script(script).Run(session);
+    }
+    DemoGame::SceneCtrl& AwaitLevel() {
+        Play("await level-started\nwait 1");
+        return *Scenes::Find<DemoGame::SceneCtrl>();
+    }
+    /// The names of the first phases played.
+    std::string Pass(int levels) {
+        for (int i = 0; i < levels; ++i) AwaitLevel().EndModule(EndModuleType::Pass);
+        std::string names;
+        for (const std::string& line : Log()) {
+            if (line.starts_with("[info] phase ")) names += line.back();
+        }
+        return names;
+    }
+};
+
+TEST(PhaseMachine, TheFirstLevelLoadsAfterTheIntroUnlessItIsHeld) {
+    {
+        Game game;
+        game.RunUntil([] { return Scenes::Current() == "Demo"; });
+        EXPECT_NEAR(Time::Now(), 2.25F, 0.1F);
+    }
+    Game game;
+    const Tracked boot;
+    FirstLoad::Hold(boot);
+    game.RunSeconds(5);
+    EXPECT_EQ(Scenes::Current(), "First");
+    FirstLoad::Release(boot);
+    game.RunFrames(2);
+    EXPECT_EQ(Scenes::Current(), "Demo");
+}
+
+TEST(PhaseMachine, EveryKindOfEndLeadsToItsLevel) {
+    using enum EndModuleType;
+    const struct {
+        EndModuleType kind;
+        const char* sceneUnderScreen;
+        const char* report;
+        int transitions;
+        int userWrites;
+        int nextLevel;
+    } cases[] = {{Pass, nullptr, "completed", 1, 1, 1},        {Restart, nullptr, "failed", 1, 0, 0},
+                 {Win, "Transition", "completed", 1, 1, 1},    {Lose, "Transition", "failed", 2, 0, 0},
+                 {WinShowModal, "Demo", "completed", 1, 1, 1}, {LoseShowModal, "Demo", "failed", 1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.kind));
+        Game game;
+        int transitions = 0;
+        Scenes::Loaded().Add([&](const std::string& name) { transitions += name == "Transition" ? 1 : 0; });
+        DemoGame::SceneCtrl& level = game.AwaitLevel();
+        game.TakeLog();
+        level.EndModule(c.kind);
+        if (c.sceneUnderScreen) {
+            game.RunSeconds(2);
+            EXPECT_EQ(Scenes::Current(), c.sceneUnderScreen);
+            game.Play("tap Continue");
+        }
+        game.AwaitLevel();
+        EXPECT_EQ(game.Logged(fmt::format("level-{} 0", c.report)), 1);
+        EXPECT_EQ(game.Logged(fmt::format("level-started {}", c.nextLevel)), 1);
+        EXPECT_EQ(game.Logged("UserProgrss"), c.userWrites);
+        EXPECT_EQ(transitions, c.transitions);
+    }
+}
+
+TEST(PhaseMachine, RefusesAnEndOfNoKindAndAnImpossibleIndex) {
+    Game game;
+    DemoGame::SceneCtrl& level = game.AwaitLevel();
+    level.EndModule(EndModuleType::None);
+    level.EndModuleAndLoadPhaseByIndex(EndModuleType::Pass, -2);
+    EXPECT_EQ(game.Logged("[warning]"), 2);
+    level.EndModuleAndLoadPhaseByIndex(EndModuleType::Pass, 2);
+    game.Play("await level-started 2");
+}
+
+TEST(PhaseMachine, CyclesThroughTheReusablePhasesOrStaysOnTheLast) {
+    EXPECT_EQ(Game().Pass(6), "ABCBCB");
+    Game game("{Levels: [{type: NamedPhase, name: A, Type: OneTimePlay}]}");
+    EXPECT_EQ(game.Pass(3), "AAA");
+    EXPECT_EQ(game.Logged("NO REUSABLE PHASES FOUND"), 1);
+}
+
+TEST(PhaseMachine, FollowsARemoteOrderOnlyWhenSomethingIsLeftOfIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({\"Indexes\":[2,2,0,7]})", "CAC"}, {R"({\"Indexes\":[7,-1]})", "ABC"}, {"nonsense", "ABC"}};
+    for (const auto& [order, played] : cases) {
+        const test::TemporaryFolder folder;
+        Files::Write(folder.Path() / "remote-config.json", fmt::format(R"({{"levels_index": "{}"}})", order));
+        EXPECT_EQ(Game(kThreePhases, folder.Path()).Pass(3), played) << order;
+    }
+}
+
+TEST(FrameworkSaves, KeepTheLevelTheLaunchCountAndTheSettings) {
+    const test::TemporaryFolder folder;
+    {
+        Game game(kThreePhases, folder.Path());
+        game.Pass(1);
+        DemoGame::SceneCtrl& level = game.AwaitLevel();
+        level.SetSoundsOn(false);
+        game.RunSeconds(0.5F);
+        level.SetVibroFlag(SwitcherType::Off);
+        game.RunSeconds(2);
+        EXPECT_EQ(game.Logged("SETTINGS"), 1);
+    }
+    Game game(kThreePhases, folder.Path());
+    DemoGame::SceneCtrl& level = game.AwaitLevel();
+    EXPECT_FALSE(level.SoundsOn());
+    EXPECT_EQ(level.VibroFlag(), SwitcherType::Off);
+    EXPECT_EQ(level.GetAllPhasesByType<NamedPhase>().size(), 3U);
+    const auto progress = BinarySerializer::Deserialize<PhaseData>(folder.Path() / "Save/phaseData").Data;
+    EXPECT_EQ(progress->IndexOfCurrectLevel, 1);
+    EXPECT_EQ(progress->GameLaunchCount, 2);
+    EXPECT_TRUE(BinarySerializer::Deserialize<UserCustomData>(folder.Path() / "Save/userData").Data);
+}
+
+TEST(FrameworkSaves, ADamagedFileIsKeptAsideAndTheGameStarts) {
+    for (const std::string& damage : {std::string("junk"), Serialize(SettingsData()), Serialize(PhaseData{-5, 1})}) {
+        const test::TemporaryFolder folder;
+        fs::create_directory(folder.Path() / "Save");
+        Files::Write(folder.Path() / "Save/phaseData", damage);
+        Game game(kThreePhases, folder.Path());
+        EXPECT_EQ(game.Pass(1), "A");
+        EXPECT_EQ(Files::Read(folder.Path() / "Save/phaseData.unreadable"), damage);
+    }
+}
+
+TEST(DebugOptions, WorkByTouch) {
+    Game game(kThreePhases, {}, true);
+    game.AwaitLevel();
+    game.Play("tap DBG\nwait 0.2\ntap CUSTOM OPTIONS\nwait 0.2\ntap More\ntap More\ntap LOAD\nawait level-started 2");
+
+    std::vector<float> heard;
+    UIOptions::AddOption(OptionGroup::Of(
+        "Level SELECTOR", NumericOption("Count", 1, 0, 2, [&](int n) { heard.push_back(static_cast<float>(n)); }),
+        ButtonsHorGroup({{"Ping", [&] { heard.push_back(-1); }}})));
+    game.Play("wait 0.2\ntap More\ntap Less\ntap Ping");
+    EXPECT_THAT(heard, testing::ElementsAre(2, 1, -1));
+    EXPECT_THROW(game.Play("tap LOAD"), playtest::StepFailed) << "the group of that title was replaced";
+}
+
+}  // namespace
+}  // namespace CorvelFramework
