@@ -1,0 +1,202 @@
+#include "pivot/interactive/stat_booster.h"
+
+#include <memory>
+
+#include "engine/math/random.h"
+#include "engine/scene/time.h"
+#include "engine/storage/prefs.h"
+#include "events/local/les_aggregator.h"
+#include "events/local/les_callback.h"
+#include "events/ui_events.h"
+#include "pivot/boot/player_vossel_context.h"
+#include "pivot/interactive/booster_records.h"
+#include "pivot/screens.h"
+#include "toolkit/services_storage.h"
+#include "toolkit/utils/objects_utils.h"
+
+namespace Tarvenhold::Pivot {
+
+using namespace engine;
+using namespace Oxa;
+
+namespace {
+
+/// Set once any booster has been touched.
+constexpr std::string_view kFirstBoosterKey = "fbf";
+
+using BoosterStateBase = StateBase<StatBooster, StatBooster::Context>;
+
+class SpawnState final : public BoosterStateBase {
+    void Enter() override;
+
+    bool isFirstSpawn = true;
+};
+
+class ReadyToPickupState final : public BoosterStateBase {
+    void Enter() override;
+    void Exit() override;
+    void Listen(std::shared_ptr<ILESCallback>& callback, BoosterEvents event, Action action) const;
+    void OnPickUp();
+    void OnOfferResult(bool isAccepted);
+
+    std::shared_ptr<ILESCallback> pickUpCallback;
+    std::shared_ptr<ILESCallback> leaveCallback;
+};
+
+class BoostActiveState final : public BoosterStateBase {
+public:
+    /// Takes the boost off the player and the screen, until the next step.
+    void Withdraw();
+
+private:
+    class StatsLayer final : public StatsLayerBase<StatLayerType, StatType> {
+        void Init() override {}
+    };
+
+    void Enter() override;
+    void Execute() override;
+    void Exit() override { Withdraw(); }
+    void Apply();
+    void SendState() const;
+
+    const std::shared_ptr<StatsLayer> statsLayer = std::make_shared<StatsLayer>();
+    Handle<PlayerVosselContext> boosted;
+    float timeLeft = 0;
+};
+
+class BoostWaitForRespawn final : public BoosterStateBase {
+    void Enter() override { timeLeft = Context().respawnDelay; }
+    void Execute() override;
+    void Exit() override;
+
+    float timeLeft = 0;
+};
+
+void SendInactiveState(int instanceID) {
+    UIEvents::SendData(Screens::GameScreen, BoosterState{.instanceID = instanceID});
+}
+
+void SpawnState::Enter() {
+    const bool stays = std::exchange(isFirstSpawn, false) && Context().keepFirstSpawnPosition;
+    if (const auto& points = Context().spawnPoints; !stays && !points.empty()) {
+        const Vec3 position = points[Random().Range(0, static_cast<int>(points.size()))]->Position();
+        Context().lESAggregator->GetNode().SetPosition(position);
+    }
+    GotoState<ReadyToPickupState>();
+}
+
+void ReadyToPickupState::Enter() {
+    Listen(pickUpCallback, BoosterEvents::PickUp, {&Owner(), [this] { OnPickUp(); }});
+    Listen(leaveCallback, BoosterEvents::Leave, [] { UIEvents::HideWindow(Screens::BoosterOffer); });
+    Context().lESAggregator->Invoke(BoosterEvents::OnShow);
+}
+
+void ReadyToPickupState::Exit() {
+    LESAggregator& hub = *Context().lESAggregator;
+    hub.Invoke(BoosterEvents::OnHide);
+    LESAggregatorCallbackEx::RemoveCallback(hub, pickUpCallback);
+    LESAggregatorCallbackEx::RemoveCallback(hub, leaveCallback);
+}
+
+void ReadyToPickupState::Listen(std::shared_ptr<ILESCallback>& callback, BoosterEvents event, Action action) const {
+    if (callback) return LESAggregatorCallbackEx::AddCallback(*Context().lESAggregator, callback);
+    callback = LESAggregatorCallbackEx::AddCallback(*Context().lESAggregator, event, std::move(action));
+}
+
+void ReadyToPickupState::OnPickUp() {
+    const bool isFirst = Prefs::GetInt(kFirstBoosterKey) == 0;
+    Prefs::SetInt(kFirstBoosterKey, 1);
+    const BoosterOfferRequest request{
+        .requestResultCallback = {&Owner(), [this](bool isAccepted) { OnOfferResult(isAccepted); }},
+        .statType = Context().statType,
+        .description = Context().desctiptionText,
+        .duration = Context().boostTime,
+        .isFreeOffer = isFirst};
+    UIEvents::ShowWindow(Screens::BoosterOffer, request);
+}
+
+void ReadyToPickupState::OnOfferResult(bool isAccepted) {
+    if (isAccepted) GotoState<BoostActiveState>();
+}
+
+void BoostActiveState::Enter() {
+    const StatBooster::Context& context = Context();
+    statsLayer->Set(context.valueMod == BoostLayerType::Percent ? StatLayerType::Percent : StatLayerType::Base,
+                    context.statType, context.statValue);
+    timeLeft = context.boostTime;
+    Apply();
+    if (context.myBoostersGroup) context.myBoostersGroup->SetActiveBooster(&Owner());
+    SendState();
+}
+
+void BoostActiveState::Execute() {
+    Apply();
+    timeLeft -= Time::Delta();
+    SendState();
+    if (timeLeft <= 0) GotoState<BoostWaitForRespawn>();
+}
+
+void BoostActiveState::Apply() {
+    if (!boosted && ServicesStorage::TryGetService(boosted)) boosted->statsComparer.AddLayer(statsLayer);
+}
+
+void BoostActiveState::Withdraw() {
+    SendInactiveState(Context().instanceID);
+    if (boosted) std::exchange(boosted, nullptr)->statsComparer.RemoveLayer(statsLayer);
+}
+
+void BoostActiveState::SendState() const {
+    UIEvents::SendData(Screens::GameScreen, BoosterState{.instanceID = Context().instanceID,
+                                                         .isBoostActive = timeLeft > 0,
+                                                         .statType = Context().statType,
+                                                         .duration = Context().boostTime,
+                                                         .timeLeft = timeLeft});
+}
+
+void BoostWaitForRespawn::Execute() {
+    timeLeft -= Time::Delta();
+    if (timeLeft <= 0) GotoState<SpawnState>();
+}
+
+void BoostWaitForRespawn::Exit() {
+    if (Context().myBoostersGroup) Context().myBoostersGroup->SetActiveBooster(nullptr);
+}
+
+}  // namespace
+
+void StatBooster::Init() {
+    context.instanceID = GetNode().InstanceId();
+    stateMachine.AddState<SpawnState>();
+    stateMachine.AddState<ReadyToPickupState>();
+    stateMachine.AddState<BoostActiveState>();
+    stateMachine.AddState<BoostWaitForRespawn>();
+    stateMachine.GotoState<SpawnState>();
+}
+
+void StatBooster::OnDisable() {
+    // The player's stats outlive the scene, and this booster may never run again.
+    auto* boost = dynamic_cast<BoostActiveState*>(stateMachine.CurrState());
+    boost ? boost->Withdraw() : SendInactiveState(context.instanceID);
+}
+
+bool StatBooster::IsReadyToPickUp() const {
+    return stateMachine.IsCurrentState<ReadyToPickupState>();
+}
+
+void BoostersGroup::OnCreate() {
+    for (const Handle<StatBooster>& booster : boostersList) {
+        if (booster) booster->SetGroup(this);
+    }
+}
+
+void BoostersGroup::Collect() {
+    ObjectsUtils::ClearAndCollectObjects<StatBooster>(GetNode(), boostersList);
+}
+
+void BoostersGroup::SetActiveBooster(const StatBooster* activeBooster) const {
+    for (const Handle<StatBooster>& booster : boostersList) {
+        if (booster && booster != activeBooster) booster->GetNode().SetActive(!activeBooster);
+    }
+}
+
+}  // namespace Tarvenhold::Pivot
