@@ -109,7 +109,7 @@ void InteractiveObject::Activate() {
 
 void InteractiveObject::PerformAction() {
     LogInteractive(Format("Performing action for object {0}", objectID));
-    onActivated.Invoke();
+    onActivated();
 }
 
 void InteractiveObject::ShowPanels(bool requirements, bool progress) const {

@@ -28,12 +28,15 @@ using BoosterStateBase = StateBase<StatBooster, StatBooster::Context>;
 
 class SpawnState final : public BoosterStateBase {
     void Enter() override;
+    void Execute() override {}
+    void Exit() override {}
 
     bool isFirstSpawn = true;
 };
 
 class ReadyToPickupState final : public BoosterStateBase {
     void Enter() override;
+    void Execute() override {}
     void Exit() override;
     void Listen(std::shared_ptr<ILESCallback>& callback, BoosterEvents event, Action action) const;
     void OnPickUp();
@@ -44,19 +47,16 @@ class ReadyToPickupState final : public BoosterStateBase {
 };
 
 class BoostActiveState final : public BoosterStateBase {
-public:
-    /// Takes the boost off the player and the screen, until the next step.
-    void Withdraw();
-
-private:
     class StatsLayer final : public StatsLayerBase<StatLayerType, StatType> {
         void Init() override {}
     };
 
+    void OnCreated() override { Owner().Disabled.Add(this, &BoostActiveState::RemoveLayer); }
     void Enter() override;
     void Execute() override;
-    void Exit() override { Withdraw(); }
-    void Apply();
+    void Exit() override;
+    void AddLayer();
+    void RemoveLayer();
     void SendState() const;
 
     const std::shared_ptr<StatsLayer> statsLayer = std::make_shared<StatsLayer>();
@@ -124,24 +124,29 @@ void BoostActiveState::Enter() {
     statsLayer->Set(context.valueMod == BoostLayerType::Percent ? StatLayerType::Percent : StatLayerType::Base,
                     context.statType, context.statValue);
     timeLeft = context.boostTime;
-    Apply();
+    AddLayer();
     if (context.myBoostersGroup) context.myBoostersGroup->SetActiveBooster(&Owner());
     SendState();
 }
 
 void BoostActiveState::Execute() {
-    Apply();
+    AddLayer();
     timeLeft -= Time::Delta();
     SendState();
     if (timeLeft <= 0) GotoState<BoostWaitForRespawn>();
 }
 
-void BoostActiveState::Apply() {
+void BoostActiveState::AddLayer() {
     if (!boosted && ServicesStorage::TryGetService(boosted)) boosted->statsComparer.AddLayer(statsLayer);
 }
 
-void BoostActiveState::Withdraw() {
+void BoostActiveState::Exit() {
     SendInactiveState(Context().instanceID);
+    RemoveLayer();
+}
+
+// Also when the booster is disabled: the player's stats outlive the scene. Its next step, if any, adds it again.
+void BoostActiveState::RemoveLayer() {
     if (boosted) std::exchange(boosted, nullptr)->statsComparer.RemoveLayer(statsLayer);
 }
 
@@ -174,9 +179,8 @@ void StatBooster::Init() {
 }
 
 void StatBooster::OnDisable() {
-    // The player's stats outlive the scene, and this booster may never run again.
-    auto* boost = dynamic_cast<BoostActiveState*>(stateMachine.CurrState());
-    boost ? boost->Withdraw() : SendInactiveState(context.instanceID);
+    SendInactiveState(context.instanceID);
+    Disabled();
 }
 
 bool StatBooster::IsReadyToPickUp() const {

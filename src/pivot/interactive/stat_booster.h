@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "model/enums.h"
 #include "toolkit/state_machine/state_machine_class.h"
 
-namespace Oxa::inline LES {
+namespace Oxa::inline Events {
 class LESAggregator;
 }
 
@@ -42,6 +43,8 @@ public:
 
     void SetGroup(engine::Handle<BoostersGroup> boostersGroup) { context.myBoostersGroup = boostersGroup; }
     bool IsReadyToPickUp() const;
+
+    engine::Event<> Disabled;
 
 private:
     void OnCreate() override { Init(); }

@@ -7,12 +7,15 @@
 #include "pivot/interactive/interactive_object.h"
 #include "pivot/interactive/interactive_object_ui.h"
 #include "pivot/interactive/level_quests.h"
+#include "pivot/interactive/prop_cues.h"
 #include "pivot/interactive/stat_booster.h"
 
 namespace Tarvenhold::Pivot {
 
 void RegisterInteractiveTypes(engine::TypeRegistry& types) {
     types.AddEnum<BoosterEvents>();
+    types.AddEnum<PropCue>();
+    types.AddEnum<Visitor>();
 
     types.Add<BoostersGroup>();
     types.Add<ConditionUI>();

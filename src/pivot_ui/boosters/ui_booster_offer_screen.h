@@ -6,7 +6,7 @@
 #include "events/windows/ui_window_base.h"
 #include "pivot/interactive/booster_records.h"
 
-namespace Oxa::inline LES {
+namespace Oxa::inline Events {
 class LESAggregator;
 }
 

@@ -19,7 +19,9 @@ namespace {
 
 constexpr std::string_view kJoystickTutorKey = "isJoysticTutorDone";
 
-using QuestState = Oxa::StateBase<UIQuestBar, QuestsContext>;
+class QuestState : public Oxa::StateBase<UIQuestBar, QuestsContext> {
+    void Exit() override {}
+};
 
 /// Asks the player to move, once in a game.
 class JoysticTutorState final : public QuestState {
