@@ -2,12 +2,16 @@
 
 #include "engine/content/types.h"
 #include "engine/ui/sprite.h"
+#include "pivot/world_ui/ui_upgrade_stat_ico.h"
+#include "pivot_ui/boosters/ui_booster_offer_screen.h"
+#include "pivot_ui/boosters/ui_boosters_panel.h"
 #include "pivot_ui/controls/inventory_ui.h"
 #include "pivot_ui/controls/resource_icon_pool.h"
 #include "pivot_ui/controls/ui_currency_panel.h"
 #include "pivot_ui/controls/ui_level_progress_bar.h"
 #include "pivot_ui/controls/ui_progress_bar.h"
 #include "pivot_ui/controls/ui_resources_panel.h"
+#include "pivot_ui/quests/ui_quest_bar.h"
 #include "pivot_ui/screens/fade_win_screen.h"
 #include "pivot_ui/screens/ui_currency_reward.h"
 #include "pivot_ui/screens/ui_game_screen.h"
@@ -23,6 +27,9 @@ void RegisterPivotUiTypes(engine::TypeRegistry& types) {
     types.Add<FadeWinScreen>();
     types.Add<InventoryUI>();
     types.Add<ResourceIconPool>();
+    types.Add<UIBoosterOfferScreen>();
+    types.Add<UIBoosterPanelItem>();
+    types.Add<UIBoostersPanel>();
     types.Add<UICurrencyPanel>();
     types.Add<UICurrencyReward>();
     types.Add<UIGameScreen>();
@@ -34,6 +41,7 @@ void RegisterPivotUiTypes(engine::TypeRegistry& types) {
     types.Add<UIManagerVossel>();
     types.Add<UIPlayerInputScreen>();
     types.Add<UIProgressBar>();
+    types.Add<UIQuestBar>();
     types.Add<UIResourceRow>();
     types.Add<UIResourcesPanel>();
 }

@@ -54,8 +54,8 @@ void ConditionData::Pay() const {
 }
 
 Handle<ui::Sprite> ConditionData::Icon() const {
-    if (type == ConditionType::Currency) return GetIcon(currencyType);
-    if (type == ConditionType::Resource) return GetIcon(resourceType);
+    if (type == ConditionType::Currency) return CurrencyTypeEx::GetIcon(currencyType);
+    if (type == ConditionType::Resource) return GameplayResourceTypeEx::GetIcon(resourceType);
     const auto infos = Oxa::ServicesStorage::GetService<KeyItemsInfoSO>();
     const KeyItemInfo* info = type == ConditionType::KeyItem && infos ? infos->GetItemInfo(keyItemType) : nullptr;
     return info ? info->icon : nullptr;

@@ -4,12 +4,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/windows/window_handlers.h"
+#include "model/shop/player_upgrade_shop_so.h"
 #include "pivot/interactive/booster_records.h"
 #include "toolkit/pool/poolable_component.h"
 
 namespace Tarvenhold::Pivot {
-
-struct IconStatStyle;
 
 /// One running boost: its stat, a fill that grows, and the time left.
 class UIBoosterPanelItem final : public Oxa::PoolableComponent<UIBoosterPanelItem> {

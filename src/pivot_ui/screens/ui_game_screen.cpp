@@ -11,6 +11,7 @@
 #include "pivot_ui/controls/ui_level_progress_bar.h"
 #include "pivot_ui/controls/ui_progress_bar.h"
 #include "pivot_ui/controls/ui_resources_panel.h"
+#include "pivot_ui/quests/ui_quest_bar.h"
 
 namespace Tarvenhold::Pivot {
 
@@ -19,6 +20,9 @@ using Oxa::EventAggregator;
 
 void UIGameScreen::OnCreated() {
     playerContext = &RequiredService<PlayerVosselContext>();
+    RegisterDataListener<CustomQuestInfo>(this, [this](const CustomQuestInfo& quest) {
+        if (questBar) questBar->SetCustomQuest(quest);
+    });
     if (levelProgressBar) {
         RegisterDataListener<ProgressData>(levelProgressBar.Get(), &UILevelProgressBar::Build);
         levelProgressBar->Init();

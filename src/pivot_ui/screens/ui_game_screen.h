@@ -12,6 +12,7 @@ class PlayerVosselContext;
 class UICurrencyPanel;
 class UILevelProgressBar;
 class UIProgressBar;
+class UIQuestBar;
 class UIResourcesPanel;
 
 /// What shows during play: health, experience, money, the stage strip and the way to the shop.
@@ -44,11 +45,12 @@ private:
     engine::Handle<UICurrencyPanel> hardPanel;
     engine::Handle<UIResourcesPanel> uiResourcesPanel;
     engine::Handle<engine::Node> AvailableUpgradesImage;
-    /// Optional.
+    /// These two are optional.
+    engine::Handle<UIQuestBar> questBar;
     engine::Handle<UILevelProgressBar> levelProgressBar;
     engine::Handle<engine::ui::Button> openShopButton;
     ENGINE_FIELDS(UIGameScreen, levelText, expProgressBar, hpProgressBar, softPanel, hardPanel, uiResourcesPanel,
-                  AvailableUpgradesImage, levelProgressBar, openShopButton)
+                  AvailableUpgradesImage, questBar, levelProgressBar, openShopButton)
 };
 
 }  // namespace Tarvenhold::Pivot

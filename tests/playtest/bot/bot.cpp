@@ -2,6 +2,7 @@
 
 #include "engine/core/statics.h"
 #include "engine/scene/time.h"
+#include "playtest/bot/explorer.h"
 #include "playtest/bot/forager.h"
 #include "playtest/bot/spender.h"
 #include "playtest/hand.h"
@@ -28,6 +29,7 @@ void TakeTurn() {
 Bot::Bot() {
     habits.push_back(std::make_unique<Continuer>());
     habits.push_back(std::make_unique<Spender>());
+    habits.push_back(std::make_unique<Explorer>());
     habits.push_back(std::make_unique<Forager>());
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/bot/forager.h"
 
+#include "engine/physics/physics.h"
 #include "pivot/enemies/stage_edible_object.h"
 #include "pivot/player/player_ctrl.h"
 #include "pivot/spawn/spawn_enemies_planner.h"
@@ -37,12 +38,17 @@ bool Forager::Act(const Onlooker&) {
             continue;
         }
         const float worth = std::sqrt(edible->RewardExp()) / (1 + distance);
-        if (worth <= bestWorth) continue;
+        if (worth <= bestWorth || !IsInSight(*player, edible->Position())) continue;
         bestWorth = worth;
         const bool isInReach = edible->Tier() == player->Tier() && distance < kLingerDistance;
         toFood = Normalized(way) * (isInReach ? 0.3F : 1.0F);
     }
     return SteerAlong(toFood + fromDanger);
+}
+
+bool IsInSight(const PlayerCtrl& player, Vec3 point) {
+    const Vec3 way = Flat(point - player.Position());
+    return !Physics::Raycast(player.Position() + kUp, way, Length(way), LayerMask::Of(LayerNumber("Obstacle")));
 }
 
 bool SteerAlong(Vec3 direction) {

@@ -2,6 +2,10 @@
 
 #include "playtest/bot/bot.h"
 
+namespace Tarvenhold::Pivot {
+class PlayerCtrl;
+}
+
 namespace playtest {
 
 /// The pivot edition's eating: heads for the most rewarding food nearby, and gives hunters a wide berth.
@@ -9,6 +13,9 @@ class Forager final : public Habit {
 public:
     bool Act(const Onlooker& screen) override;
 };
+
+/// Whether no fence or wall stands between the player and the point.
+bool IsInSight(const Tarvenhold::Pivot::PlayerCtrl& player, engine::Vec3 point);
 
 /// Tilts the joystick towards a direction on the ground.
 bool SteerAlong(engine::Vec3 direction);
