@@ -48,7 +48,12 @@ bool Forager::Act(const Onlooker&) {
 
 bool IsInSight(const PlayerCtrl& player, Vec3 point) {
     const Vec3 way = Flat(point - player.Position());
-    return !Physics::Raycast(player.Position() + kUp, way, Length(way), LayerMask::Of(LayerNumber("Obstacle")));
+    const Vec3 flank = Cross(kUp, Normalized(way)) * player.LossyScale().y * 0.4F;
+    const LayerMask walls = LayerMask::Of(LayerNumber("Obstacle"));
+    for (const float side : {0.0F, -1.0F, 1.0F}) {
+        if (Physics::Raycast(player.Position() + kUp + flank * side, way, Length(way), walls)) return false;
+    }
+    return true;
 }
 
 bool SteerAlong(Vec3 direction) {

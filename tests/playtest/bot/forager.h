@@ -14,7 +14,7 @@ public:
     bool Act(const Onlooker& screen) override;
 };
 
-/// Whether no fence or wall stands between the player and the point.
+/// Whether no fence or wall would stop the player on the straight way to the point.
 bool IsInSight(const Tarvenhold::Pivot::PlayerCtrl& player, engine::Vec3 point);
 
 /// Tilts the joystick towards a direction on the ground.
