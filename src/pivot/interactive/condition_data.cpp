@@ -21,8 +21,8 @@ template <class Wallet, class Type>
 bool CheckBalance(std::string_view kind, Type type, float required) {
     const float available = RequiredService<Wallet>().GetBalance(type);
     const bool isMet = available >= required;
-    LogInteractive(
-        Format("{0} check: {1}, Required: {2}, Available: {3}, Met: {4}", kind, EnumName(type), required, available, isMet));
+    LogInteractive(Format("{0} check: {1}, Required: {2}, Available: {3}, Met: {4}", kind, EnumName(type), required,
+                          available, isMet));
     return isMet;
 }
 
@@ -34,7 +34,8 @@ bool CheckKeyItem(KeyItemType type, int required) {
 
 bool CheckLevel(int required) {
     const int level = RequiredService<PlayerVosselContext>().StoredLevel();
-    LogInteractive(Format("PlayerLevel check: Required: {0}, Current: {1}, Met: {2}", required, level, level >= required));
+    LogInteractive(
+        Format("PlayerLevel check: Required: {0}, Current: {1}, Met: {2}", required, level, level >= required));
     return level >= required;
 }
 
@@ -42,7 +43,8 @@ bool CheckLevel(int required) {
 
 bool ConditionData::Check() const {
     if (type == ConditionType::Currency) return CheckBalance<Currencies>("Currency", currencyType, currencyAmount);
-    if (type == ConditionType::Resource) return CheckBalance<GameplayResources>("Resource", resourceType, resourceAmount);
+    if (type == ConditionType::Resource)
+        return CheckBalance<GameplayResources>("Resource", resourceType, resourceAmount);
     if (type == ConditionType::KeyItem) return CheckKeyItem(keyItemType, keyItemCount);
     return type != ConditionType::PlayerLevel || CheckLevel(playerLevel);
 }

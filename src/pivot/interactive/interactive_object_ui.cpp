@@ -44,7 +44,8 @@ void UILevelLock::SetLevel(int level) {
 }
 
 void UILevelLock::Refresh() {
-    if (const auto context = Oxa::ServicesStorage::GetService<PlayerVosselContext>()) SetLevel(context->StoredLevel() + 2);
+    if (const auto context = Oxa::ServicesStorage::GetService<PlayerVosselContext>())
+        SetLevel(context->StoredLevel() + 2);
 }
 
 }  // namespace Tarvenhold::Pivot

@@ -43,7 +43,8 @@ bool Forager::Act(const Onlooker&) {
         const bool isInReach = edible->Tier() == player->Tier() && distance < kLingerDistance;
         toFood = Normalized(way) * (isInReach ? 0.3F : 1.0F);
     }
-    return SteerAlong(toFood + fromDanger);
+    // A little sideways too, or a hunter right in front of the food would hold it still.
+    return SteerAlong(toFood + fromDanger + Cross(kUp, fromDanger) * 0.5F);
 }
 
 bool IsInSight(const PlayerCtrl& player, Vec3 point) {

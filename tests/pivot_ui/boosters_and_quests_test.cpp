@@ -1,0 +1,209 @@
+#include <optional>
+
+#include "app/types.h"
+#include "engine/storage/prefs.h"
+#include "events/ui_events.h"
+#include "model/required_service.h"
+#include "pivot/boot/player_vossel_context.h"
+#include "pivot/interactive/stat_booster.h"
+#include "pivot/player/player_ctrl.h"
+#include "pivot/screens.h"
+#include "pivot/world_ui/ui_arrow_to_point.h"
+#include "pivot_ui/boosters/ui_boosters_panel.h"
+#include "playtest/onlooker.h"
+#include "playtest/script.h"
+#include "support/test_app.h"
+
+namespace Tarvenhold::Pivot {
+namespace {
+
+using namespace engine;
+using Oxa::UIEvents;
+
+constexpr const char* kBench = R"(
+entries:
+  First:
+    components: [GoToPointQuest: {questNameID: first, questInfo: {desc: First}, arrowToPoint: ., closingCollider: FirstGoal}]
+    children: [name: FirstGoal]
+  Second:
+    components: [GoToPointQuest: {questNameID: second, isSaveLoad: false, questInfo: {desc: Second}, closingCollider: SecondGoal}]
+    children: [name: SecondGoal]
+  BareOffer: {base: /pivot/ui/boosters/Offer, remove: [LESAggregator]}
+  BareWindows:
+    components: [UIManagerVossel: {useUIEvents: true, prefabs: [{type: BoosterOffer, prefab: /bench/BareOffer}]}]
+)";
+
+/// The whole game, in its first stage.
+class Errands : public testing::Test {
+protected:
+    Errands() { Launch(); }
+
+    /// Calling it again is a restart.
+    void Launch() {
+        app.emplace(test::TestApp::Setup{
+            {app::RegisterGameTypes}, {{"bench.yaml", kBench}}, test::ContentFolder(), saves.Path(), 1});
+        app->LoadScene("PivotBoot");
+        ASSERT_TRUE(app->RunUntil([] { return UIEvents::IsWindowOpen(Screens::GameScreen); }, 30));
+        app->RunSeconds(3);
+    }
+
+    void Play(std::string_view script) {
+        playtest::Session session(app->GetApplication());
+        playtest::Script(script).Run(session);
+    }
+
+    /// Without tentacles it eats nothing on the way.
+    void StandAt(Vec3 position) {
+        RequiredService<PlayerCtrl>().IsGodMode = true;
+        Stats().DebugStatsLayer->Set(StatLayerType::Percent, StatType::TentaclesCount, -1);
+        Stats().DebugStatsLayer->InvokeStatsChanged();
+        RequiredService<PlayerCtrl>().GetNode().SetPosition(position);
+        app->RunSeconds(0.5F);
+    }
+    void StepOn(std::string_view name) { StandAt(app->Find(name).Position()); }
+
+    static PlayerVosselContext& Stats() { return RequiredService<PlayerVosselContext>(); }
+    static float Speed() { return Stats().statsComparer[StatType::MoveSpeed]; }
+    static bool Sees(std::string_view label) { return std::ranges::count(playtest::Onlooker().Labels(), label) > 0; }
+    static bool IsOffered() { return UIEvents::IsWindowOpen(Screens::BoosterOffer); }
+
+    test::TemporaryFolder saves;
+    std::optional<test::TestApp> app;
+};
+
+TEST_F(Errands, TheFirstBoosterIsFreeAndHidesItsGroupUntilItRespawns) {
+    const float speed = Speed();
+    StepOn("SpeedBooster");
+    Play("tap FreeBooster\nwait 0.5");
+    EXPECT_FALSE(IsOffered());
+    EXPECT_GT(Speed(), speed);
+    EXPECT_FALSE(app->Find("BiteBooster").IsActive());
+    EXPECT_EQ(Scenes::FindAll<UIBoosterPanelItem>().size(), 1U);
+    EXPECT_TRUE(Sees("0:30"));
+
+    StandAt({});
+    app->RunSeconds(30);
+    EXPECT_EQ(Speed(), speed);
+    EXPECT_TRUE(Scenes::FindAll<UIBoosterPanelItem>().empty());
+    EXPECT_FALSE(app->Get<StatBooster>("SpeedBooster").IsReadyToPickUp());
+
+    app->RunSeconds(40);
+    EXPECT_TRUE(app->Find("BiteBooster").IsActive());
+    StepOn("SpeedBooster");
+    EXPECT_TRUE(IsOffered());
+    EXPECT_FALSE(Sees("Free"));
+}
+
+TEST_F(Errands, ALaterBoosterTakesAFinishedAdAndItsBoostEndsWithIt) {
+    const float speed = Speed();
+    StepOn("SpeedBooster");
+    StandAt({});
+    EXPECT_FALSE(IsOffered());
+
+    StepOn("SpeedBooster");
+    Play("ads skip\ntap AdBooster\nwait 5");
+    EXPECT_TRUE(IsOffered());
+    EXPECT_EQ(Speed(), speed);
+
+    Play("ads ok\ntap AdBooster\nawait Rewarded_Received:booster-reward\nwait 1");
+    EXPECT_FALSE(IsOffered());
+    EXPECT_GT(Speed(), speed);
+
+    app->Find("SpeedBooster").Destroy();
+    app->RunFrames(2);
+    EXPECT_EQ(Speed(), speed);
+    EXPECT_TRUE(Scenes::FindAll<UIBoosterPanelItem>().empty());
+}
+
+TEST_F(Errands, AnOfferWindowWithoutAHubAnswersOnceAndHides) {
+    app->Spawn("bench/BareWindows");
+    app->RunFrames(2);
+    std::vector<bool> answers;
+    UIEvents::ShowWindow(Screens::BoosterOffer,
+                         BoosterOfferRequest{.requestResultCallback = [&](bool answer) { answers.push_back(answer); }});
+    ASSERT_TRUE(IsOffered());
+    UIEvents::HideWindow(Screens::BoosterOffer);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+}
+
+TEST_F(Errands, ThePanelShowsAStatThatIsNotOnSaleAndSurvivesACleanUp) {
+    const BoosterState state{1, true, StatType::Capacity, 4000, 3675};
+    for (int i = 0; i < 2; ++i) {
+        UIEvents::SendData(Screens::GameScreen, state);
+        app->RunFrames();
+        EXPECT_TRUE(Sees("1:15"));
+        Oxa::ItemsPool<UIBoosterPanelItem>::Instance().ReturnAllToPool();
+    }
+    UIEvents::SendData(Screens::GameScreen, BoosterState{.instanceID = 1});
+}
+
+TEST_F(Errands, TheBarTeachesTheJoystickOnce) {
+    EXPECT_TRUE(Sees("Drag anywhere to move"));
+    Play("stick 1 0\nwait 0.1\nstick off");
+    EXPECT_TRUE(Sees("Eat small things to grow"));
+    Launch();
+    EXPECT_TRUE(Sees("Eat small things to grow"));
+}
+
+TEST_F(Errands, QuestsTakeTurnsAndOnlySavedOnesStayDone) {
+    app->Spawn("bench/First");
+    app->RunFrames(2);
+    EXPECT_EQ(RequiredService<UIArrowToPoint>().TargetTransform(), &app->Find("First"));
+    app->Spawn("bench/Second");
+    for (const std::string name : {"First", "Second"}) {
+        app->RunFrames(2);
+        EXPECT_TRUE(Sees(name));
+        app->Find(name + "Goal").SetActive(false);
+    }
+    app->RunFrames(2);
+    EXPECT_FALSE(Sees("Second"));
+    EXPECT_EQ(Prefs::GetInt("first") + Prefs::GetInt("second"), 2);
+
+    Launch();
+    app->Spawn("bench/First");
+    app->Spawn("bench/Second");
+    app->RunFrames(2);
+    EXPECT_TRUE(Sees("Second"));
+}
+
+TEST_F(Errands, QuestsThatAreDestroyedOrLoseTheirSceneAreDroppedUndone) {
+    app->Spawn("bench/First");
+    app->Spawn("bench/Second").KeepAcrossScenes();  // as one on a pooled edible is
+    app->RunFrames(2);
+    app->Find("First").Destroy();
+    app->RunFrames(3);
+    EXPECT_TRUE(Sees("Second"));
+
+    Scenes::Unloaded()(Scenes::Current());
+    app->Find("SecondGoal").SetActive(false);
+    app->RunFrames(2);
+    EXPECT_FALSE(Sees("Second"));
+    EXPECT_FALSE(Prefs::HasKey("first") || Prefs::HasKey("second"));
+}
+
+TEST_F(Errands, AfterARestartTheGateIsOpenAndTheKeyIsNotHandedOutAgain) {
+    Play("play-until Performing action for object 1\nwait 0.2");
+    EXPECT_EQ(Prefs::GetInt("quest-key-bug"), 1);
+    EXPECT_FALSE(RequiredService<UIArrowToPoint>().TargetTransform());
+    ASSERT_EQ(Stats().StoredLevel(), 1);
+
+    Launch();
+    const Node& pen = app->Find("KeyPen");
+    EXPECT_FALSE(pen.FindDescendant("Bar")->IsActive());
+    EXPECT_FALSE(pen.FindDescendant("Shut")->IsActive());
+    EXPECT_GT(Angle(pen.FindDescendant("LeftLeaf")->LocalRotation(), Quat()), 80);
+    EXPECT_EQ(app->Logged("Remaining: 0"), 1);
+    EXPECT_EQ(app->Logged("KEYITEM ASSIGNMENT"), 0);
+}
+
+TEST_F(Errands, TheBotTakesTheFreeBooster) {
+    Play("play-until level_start:level_02");
+    for (int i = 0; i < 120 && !Prefs::HasKey("fbf"); ++i) Play("play 0.5");
+    Play("play 1");
+    EXPECT_FALSE(app->Get<StatBooster>("SpeedBooster").IsReadyToPickUp() &&
+                 app->Get<StatBooster>("BiteBooster").IsReadyToPickUp());
+}
+
+}  // namespace
+}  // namespace Tarvenhold::Pivot
