@@ -29,7 +29,11 @@ void ServicesStorage::Store(std::type_index type, Reference reference) {
     Registry& registry = Static<Registry>();
     Reference& stored = registry.typeToReference[type];
     const bool isSame = stored.IsAlive() && stored.weakReference == reference.weakReference;
-    if (isSame && !reference.strongReference) return;
+    if (isSame) {
+        // It keeps its place in the order of teardown, and can only gain an owner.
+        if (reference.strongReference) stored = std::move(reference);
+        return;
+    }
     std::swap(stored, reference);
     std::erase(registry.order, type);
     registry.order.push_back(type);

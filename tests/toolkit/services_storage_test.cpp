@@ -42,6 +42,23 @@ TEST(ServicesStorage, KeepsAPlainServiceUnderTheNamedTypeUntilItIsReplaced) {
     EXPECT_THROW(ServicesStorage::GetService<IBank>()->Balance(), MissingReference);
 }
 
+TEST(ServicesStorage, AServiceRegisteredAgainStillOutlivesThoseThatCameAfterIt) {
+    struct Customer : Tracked {
+        explicit Customer(bool& foundBank) : foundBank(foundBank) {}
+        ~Customer() override { foundBank = static_cast<bool>(ServicesStorage::GetService<IBank>()); }
+        bool& foundBank;
+    };
+    TestApp app;
+    bool foundBank = false;
+    const auto bank = std::make_shared<Bank>(1);
+    ServicesStorage::Register<IBank>(bank);
+    ServicesStorage::Register<Customer>(std::make_shared<Customer>(foundBank));
+    ServicesStorage::Register<IBank>(bank);
+
+    ServicesStorage::Reset();
+    EXPECT_TRUE(foundBank);
+}
+
 TEST(ServicesStorage, AComponentLeavesWithItsObjectAndNullEmptiesTheEntry) {
     TestApp app;
     Vault* vault = Node::Create("Vault")->AddComponent<Vault>();
