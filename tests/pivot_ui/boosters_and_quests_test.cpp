@@ -22,12 +22,12 @@ using Oxa::UIEvents;
 
 constexpr const char* kBench = R"(
 entries:
-  First:
-    components: [GoToPointQuest: {questNameID: first, questInfo: {desc: First}, arrowToPoint: ., closingCollider: FirstGoal}]
-    children: [name: FirstGoal]
-  Second:
-    components: [GoToPointQuest: {questNameID: second, isSaveLoad: false, questInfo: {desc: Second}, closingCollider: SecondGoal}]
-    children: [name: SecondGoal]
+  Errand1:
+    components: [GoToPointQuest: {questNameID: first, questInfo: {desc: Errand1}, arrowToPoint: ., closingCollider: Errand1Goal}]
+    children: [name: Errand1Goal]
+  Errand2:
+    components: [GoToPointQuest: {questNameID: second, isSaveLoad: false, questInfo: {desc: Errand2}, closingCollider: Errand2Goal}]
+    children: [name: Errand2Goal]
   BareOffer: {base: /pivot/ui/boosters/Offer, remove: [LESAggregator]}
   BareWindows:
     components: [UIManagerVossel: {useUIEvents: true, prefabs: [{type: BoosterOffer, prefab: /bench/BareOffer}]}]
@@ -60,7 +60,12 @@ protected:
         RequiredService<PlayerCtrl>().GetNode().SetPosition(position);
         app->RunSeconds(0.5F);
     }
-    void StepOn(std::string_view name) { StandAt(app->Find(name).Position()); }
+    void StepOn(std::string_view name) { StandAt(Booster(name).GetNode().Position()); }
+
+    /// Not the copy that a later ground holds ready.
+    static StatBooster& Booster(std::string_view name) {
+        return *Scenes::Find<BoostersGroup>()->GetNode().FindDescendant(name)->GetComponent<StatBooster>();
+    }
 
     static PlayerVosselContext& Stats() { return RequiredService<PlayerVosselContext>(); }
     static float Speed() { return Stats().statsComparer[StatType::MoveSpeed]; }
@@ -77,7 +82,7 @@ TEST_F(Errands, TheFirstBoosterIsFreeAndHidesItsGroupUntilItRespawns) {
     Play("tap FreeBooster\nwait 0.5");
     EXPECT_FALSE(IsOffered());
     EXPECT_GT(Speed(), speed);
-    EXPECT_FALSE(app->Find("BiteBooster").IsActive());
+    EXPECT_FALSE(Booster("BiteBooster").GetNode().IsActive());
     EXPECT_EQ(Scenes::FindAll<UIBoosterPanelItem>().size(), 1U);
     EXPECT_TRUE(Sees("0:30"));
 
@@ -85,10 +90,10 @@ TEST_F(Errands, TheFirstBoosterIsFreeAndHidesItsGroupUntilItRespawns) {
     app->RunSeconds(30);
     EXPECT_EQ(Speed(), speed);
     EXPECT_TRUE(Scenes::FindAll<UIBoosterPanelItem>().empty());
-    EXPECT_FALSE(app->Get<StatBooster>("SpeedBooster").IsReadyToPickUp());
+    EXPECT_FALSE(Booster("SpeedBooster").IsReadyToPickUp());
 
     app->RunSeconds(40);
-    EXPECT_TRUE(app->Find("BiteBooster").IsActive());
+    EXPECT_TRUE(Booster("BiteBooster").GetNode().IsActive());
     StepOn("SpeedBooster");
     EXPECT_TRUE(IsOffered());
     EXPECT_FALSE(Sees("Free"));
@@ -109,7 +114,7 @@ TEST_F(Errands, ALaterBoosterTakesAFinishedAdAndItsBoostEndsWithIt) {
     EXPECT_FALSE(IsOffered());
     EXPECT_GT(Speed(), speed);
 
-    app->Find("SpeedBooster").Destroy();
+    Booster("SpeedBooster").GetNode().Destroy();
     app->RunFrames(2);
     EXPECT_EQ(Speed(), speed);
     EXPECT_TRUE(Scenes::FindAll<UIBoosterPanelItem>().empty());
@@ -147,38 +152,38 @@ TEST_F(Errands, TheBarTeachesTheJoystickOnce) {
 }
 
 TEST_F(Errands, QuestsTakeTurnsAndOnlySavedOnesStayDone) {
-    app->Spawn("bench/First");
+    app->Spawn("bench/Errand1");
     app->RunFrames(2);
-    EXPECT_EQ(RequiredService<UIArrowToPoint>().TargetTransform(), &app->Find("First"));
-    app->Spawn("bench/Second");
-    for (const std::string name : {"First", "Second"}) {
+    EXPECT_EQ(RequiredService<UIArrowToPoint>().TargetTransform(), &app->Find("Errand1"));
+    app->Spawn("bench/Errand2");
+    for (const std::string name : {"Errand1", "Errand2"}) {
         app->RunFrames(2);
         EXPECT_TRUE(Sees(name));
         app->Find(name + "Goal").SetActive(false);
     }
     app->RunFrames(2);
-    EXPECT_FALSE(Sees("Second"));
+    EXPECT_FALSE(Sees("Errand2"));
     EXPECT_EQ(Prefs::GetInt("first") + Prefs::GetInt("second"), 2);
 
     Launch();
-    app->Spawn("bench/First");
-    app->Spawn("bench/Second");
+    app->Spawn("bench/Errand1");
+    app->Spawn("bench/Errand2");
     app->RunFrames(2);
-    EXPECT_TRUE(Sees("Second"));
+    EXPECT_TRUE(Sees("Errand2"));
 }
 
 TEST_F(Errands, QuestsThatAreDestroyedOrLoseTheirSceneAreDroppedUndone) {
-    app->Spawn("bench/First");
-    app->Spawn("bench/Second").KeepAcrossScenes();  // as one on a pooled edible is
+    app->Spawn("bench/Errand1");
+    app->Spawn("bench/Errand2").KeepAcrossScenes();  // as one on a pooled edible is
     app->RunFrames(2);
-    app->Find("First").Destroy();
+    app->Find("Errand1").Destroy();
     app->RunFrames(3);
-    EXPECT_TRUE(Sees("Second"));
+    EXPECT_TRUE(Sees("Errand2"));
 
     Scenes::Unloaded()(Scenes::Current());
-    app->Find("SecondGoal").SetActive(false);
+    app->Find("Errand2Goal").SetActive(false);
     app->RunFrames(2);
-    EXPECT_FALSE(Sees("Second"));
+    EXPECT_FALSE(Sees("Errand2"));
     EXPECT_FALSE(Prefs::HasKey("first") || Prefs::HasKey("second"));
 }
 
@@ -201,8 +206,7 @@ TEST_F(Errands, TheBotTakesTheFreeBooster) {
     Play("play-until level_start:level_02");
     for (int i = 0; i < 120 && !Prefs::HasKey("fbf"); ++i) Play("play 0.5");
     Play("play 1");
-    EXPECT_FALSE(app->Get<StatBooster>("SpeedBooster").IsReadyToPickUp() &&
-                 app->Get<StatBooster>("BiteBooster").IsReadyToPickUp());
+    EXPECT_FALSE(Booster("SpeedBooster").IsReadyToPickUp() && Booster("BiteBooster").IsReadyToPickUp());
 }
 
 }  // namespace
