@@ -1,0 +1,66 @@
+#include "classic/widgets/ui_hp_bar.h"
+
+#include <array>
+
+#include "engine/core/statics.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "pivot/world_ui/reward_displays.h"
+
+using namespace engine;
+
+namespace Tarvenhold::Classic {
+
+namespace {
+
+struct PercentTexts {
+    PercentTexts() {
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(i) + "%";
+    }
+
+    std::array<std::string, 101> texts;
+};
+
+}  // namespace
+
+void UIHpBar::OnCreate() {
+    text->GetNode().SetActive(showPercentText);
+    Static<PercentTexts>();
+}
+
+void UIHpBar::Init(Handle<Node> followed, const SharedList<CurrencyPack>& currencyPacks, bool useArmor) {
+    isUseArmor = useArmor;
+    Init(followed);
+    SetArmorFillValue(useArmor ? 1 : 0);
+    SetHpFillValue(1);
+    for (std::size_t i = 0; i < miniCurrencyBars.size(); ++i) {
+        const bool hasPack = i < currencyPacks.size();
+        miniCurrencyBars[i]->GetNode().SetActive(hasPack);
+        if (hasPack) miniCurrencyBars[i]->Init(currencyPacks[i], IncNumFormat::Clean, true);
+    }
+}
+
+void UIHpBar::SetHpFillValue(float value) const {
+    hpFillImage->SetFillAmount(value);
+    UpdateText();
+}
+
+void UIHpBar::SetArmorFillValue(float value) const {
+    armorFillImage->SetFillAmount(value);
+    UpdateText();
+}
+
+void UIHpBar::SetVisible(bool visible) {
+    isVisible = visible;
+    for (const Handle<ui::Image>& image : {borderImage, hpFillImage, armorFillImage, damageFillImage}) image->SetEnabled(visible);
+    if (showPercentText) text->SetEnabled(visible);
+}
+
+void UIHpBar::UpdateText() const {
+    if (!showPercentText) return;
+    const float armor = isUseArmor ? armorFillImage->FillAmount() : 0;
+    const float fill = armor > 0 ? armor : hpFillImage->FillAmount();
+    text->SetText(Static<PercentTexts>().texts.at(ToInt(fill * 100)));
+}
+
+}  // namespace Tarvenhold::Classic
