@@ -29,7 +29,9 @@
 #include "classic/widgets/ui_hp_bar.h"
 #include "classic/widgets/ui_player_convert_currency.h"
 #include "engine/content/types.h"
+#include "engine/physics/collider.h"
 #include "engine/storage/serializer.h"
+#include "model/boosters/ad_booster_component.h"
 
 using namespace engine;
 

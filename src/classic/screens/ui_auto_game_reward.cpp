@@ -60,7 +60,7 @@ void ActiveAD::Enter() {
     const float spent = GameContext::Instance().GetCurrencies().GetTotalSpended(CurrencyType::Soft);
     context.rewardPack = {CurrencyType::Soft, settings.GetRewardAmount(spent)};
     context.adPanel->SetActive(true);
-    context.currencyBar->Init(context.rewardPack, IncNumFormat::Clean, false);
+    context.currencyBar->Init(context.rewardPack);
     Execute();
 }
 

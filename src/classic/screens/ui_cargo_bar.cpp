@@ -19,7 +19,7 @@ void UICargoBar::Set(float curr, float max, const IPlayerCurrency& storedCurrenc
     }
 
     const CurrencyPack worth{CurrencyType::Soft, storedCurrencies.GetBalance(CurrencyType::Soft)};
-    if (worth.amount > 0) miniCurrencyBar->Init(worth, IncNumFormat::Clean, false);
+    if (worth.amount > 0) miniCurrencyBar->Init(worth);
     miniCurrencyBar->GetNode().SetActive(worth.amount > 0);
 }
 

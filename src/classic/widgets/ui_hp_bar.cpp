@@ -36,7 +36,7 @@ void UIHpBar::Init(Handle<Node> followed, const SharedList<CurrencyPack>& curren
     for (std::size_t i = 0; i < miniCurrencyBars.size(); ++i) {
         const bool hasPack = i < currencyPacks.size();
         miniCurrencyBars[i]->GetNode().SetActive(hasPack);
-        if (hasPack) miniCurrencyBars[i]->Init(currencyPacks[i], IncNumFormat::Clean, true);
+        if (hasPack) miniCurrencyBars[i]->Init(currencyPacks[i], true);
     }
 }
 

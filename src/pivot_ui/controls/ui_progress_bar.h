@@ -7,7 +7,7 @@
 namespace Tarvenhold::Pivot {
 
 /// A fill, and a text of the current and the greatest value.
-class UIProgressBar final : public engine::Component {
+class UIProgressBar : public engine::Component {
 public:
     /// A maximum of 0 shows as full.
     void Set(float curr, float max);
