@@ -59,7 +59,9 @@ bool Movement::IsArrivedByDistance() const {
     return Distance(myTransform->Position(), _endPoint) <= stoppingDistance + pathEndThreshold;
 }
 
-void Movement::Warp(Vec3 point) const { agent->Warp(point); }
+void Movement::Warp(Vec3 point) const {
+    agent->Warp(point);
+}
 
 void Movement::SetIsStopped(bool stopped) const {
     if (!ignoreNavMesh) agent->SetStopped(stopped);
@@ -70,6 +72,8 @@ void Movement::SetActive(bool active) {
     if (!ignoreNavMesh) agent->SetEnabled(active);
 }
 
-float Movement::Radius() const { return agent->Radius(); }
+float Movement::Radius() const {
+    return agent->Radius();
+}
 
 }  // namespace Tarvenhold::Classic

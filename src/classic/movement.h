@@ -7,7 +7,7 @@
 namespace engine {
 class NavigationAgent;
 class Node;
-}
+}  // namespace engine
 
 namespace Tarvenhold::Classic {
 
@@ -22,7 +22,9 @@ public:
     float MoveSpeed() const { return hashedMoveSpeed; }
     void SetMoveSpeed(float speed);
     void Move(engine::Vec3 direction, float seconds, bool useRotate);
-    void Move(engine::Vec2 direction, float seconds, bool useRotate) { Move({direction.x, 0, direction.y}, seconds, useRotate); }
+    void Move(engine::Vec2 direction, float seconds, bool useRotate) {
+        Move({direction.x, 0, direction.y}, seconds, useRotate);
+    }
 
     /// `OnFixedUpdate` does the walking.
     void MoveTo(engine::Vec3 point);

@@ -7,7 +7,9 @@
 namespace Tarvenhold::Classic {
 
 /// A value of a range that content writes as `[min, max]`.
-inline float RandomIn(engine::Vec2 range) { return engine::Random().Range(range.x, range.y); }
+inline float RandomIn(engine::Vec2 range) {
+    return engine::Random().Range(range.x, range.y);
+}
 
 /// Null for an empty list.
 template <class T>

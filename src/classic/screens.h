@@ -10,7 +10,11 @@ enum class Screens { PlayerInput, GameScreen, PStatsShop, NoAds, ADBoosterOffser
 ENGINE_ENUM(Screens, PlayerInput, GameScreen, PStatsShop, NoAds, ADBoosterOffser)
 
 /// Both ask on the global bus, where others than the window manager may hear it.
-inline void RequestShow(Screens screen) { Oxa::EventAggregator::Invoke(Oxa::ScreenEvent(screen, Oxa::UIEvent::Show)); }
-inline void RequestHide(Screens screen) { Oxa::EventAggregator::Invoke(Oxa::ScreenEvent(screen, Oxa::UIEvent::Hide)); }
+inline void RequestShow(Screens screen) {
+    Oxa::EventAggregator::Invoke(Oxa::ScreenEvent(screen, Oxa::UIEvent::Show));
+}
+inline void RequestHide(Screens screen) {
+    Oxa::EventAggregator::Invoke(Oxa::ScreenEvent(screen, Oxa::UIEvent::Hide));
+}
 
 }  // namespace Tarvenhold::Classic

@@ -14,7 +14,9 @@ using namespace Oxa;
 
 namespace Tarvenhold::Classic {
 
-void ADBoosterPlace::Init(BoostersContext& context) { boostersContext = &context; }
+void ADBoosterPlace::Init(BoostersContext& context) {
+    boostersContext = &context;
+}
 
 void ADBoosterPlace::AddBooster(ADBoosterComponent& booster, float duration) {
     aDBooster = &booster;
@@ -40,7 +42,9 @@ void ADBoosterPlace::DoUpdate() {
     if (aDBooster && Time::Now() >= hideBoosterTime) RemoveBooster();
 }
 
-bool ADBoosterPlace::IsOpen() const { return !gate || gate->IsOpen(); }
+bool ADBoosterPlace::IsOpen() const {
+    return !gate || gate->IsOpen();
+}
 
 void ADBoosterPlace::OnTriggerEnter(Collider& other) {
     if (aDBooster && other.GetComponent<PlayerCtrl>()) UIEvents::ShowWindow(Screens::ADBoosterOffser, Handle(this));

@@ -7,7 +7,7 @@
 namespace Tarvenhold {
 class ADBoosterComponent;
 class BoostersContext;
-}
+}  // namespace Tarvenhold
 
 namespace Tarvenhold::Classic {
 

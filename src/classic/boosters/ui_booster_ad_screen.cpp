@@ -54,11 +54,13 @@ void UIBoosterADScreen::RefreshBoosterPlace(const Handle<ADBoosterPlace>& place)
     const int amount = ToInt(isPercent ? boostData->value * 100 : boostData->value);
     statImage->SetSprite(entry->statSprite);
     statName->SetText(entry->name);
-    statDesc->SetText(Format(descFormat, amount, isPercent ? postfixPercent : postfixNormal, ToInt(boostData->duration)));
+    statDesc->SetText(
+        Format(descFormat, amount, isPercent ? postfixPercent : postfixNormal, ToInt(boostData->duration)));
 }
 
 void UIBoosterADScreen::ShowAD() {
-    sdk::Publisher::Instance().ShowRewarded(ADConstants::REWARD_GAME_TEMP_STAT_BOOST, {this, &UIBoosterADScreen::HandleADResult});
+    sdk::Publisher::Instance().ShowRewarded(ADConstants::REWARD_GAME_TEMP_STAT_BOOST,
+                                            {this, &UIBoosterADScreen::HandleADResult});
 }
 
 void UIBoosterADScreen::HandleADResult(bool success) {
@@ -71,7 +73,9 @@ void UIBoosterADScreen::HandleADResult(bool success) {
     if (boostPlace) boostPlace->RemoveBooster();
 }
 
-void UIBoosterADScreen::Close() { RequestHide(Screens::ADBoosterOffser); }
+void UIBoosterADScreen::Close() {
+    RequestHide(Screens::ADBoosterOffser);
+}
 
 void UIBoosterADScreen::Slide(bool isShow) {
     StopAllRoutines();

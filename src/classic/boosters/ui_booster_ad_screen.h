@@ -9,12 +9,12 @@ namespace engine::ui {
 class Button;
 class Image;
 class Text;
-}
+}  // namespace engine::ui
 namespace Tarvenhold {
 class BoostersContext;
 class PlayerUpgradeShopSO;
 struct BoostData;
-}
+}  // namespace Tarvenhold
 
 namespace Tarvenhold::Classic {
 
@@ -54,7 +54,8 @@ private:
     std::string descFormat = "Increase by {0}{1} for {2} seconds";
     std::string postfixPercent = "%.";
     std::string postfixNormal = ".";
-    ENGINE_FIELDS(UIBoosterADScreen, showADBtn, closeBtn, statImage, statName, statDesc, animateTransform, showCurve, hideCurve, descFormat, postfixPercent, postfixNormal)
+    ENGINE_FIELDS(UIBoosterADScreen, showADBtn, closeBtn, statImage, statName, statDesc, animateTransform, showCurve,
+                  hideCurve, descFormat, postfixPercent, postfixNormal)
 };
 
 }  // namespace Tarvenhold::Classic

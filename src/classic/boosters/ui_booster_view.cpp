@@ -35,7 +35,8 @@ void UIBoosterView::Init(const BoostData& boost, BoostersContext& boosters) {
 }
 
 void UIBoosterView::Tick() {
-    if (const float* left = boostersContext->BoosterToDuration().Find(context)) timerText->SetText(GetTextFromSeconds(ToInt(*left)));
+    if (const float* left = boostersContext->BoosterToDuration().Find(context))
+        timerText->SetText(GetTextFromSeconds(ToInt(*left)));
 }
 
 const std::string& UIBoosterView::GetTextFromSeconds(int seconds) {

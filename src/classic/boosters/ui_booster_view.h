@@ -10,7 +10,7 @@
 namespace engine::ui {
 class Image;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace Tarvenhold::Classic {
 

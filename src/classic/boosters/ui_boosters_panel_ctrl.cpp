@@ -19,7 +19,8 @@ void UIBoostersPanelCtrl::Update() {
 }
 
 void UIBoostersPanelCtrl::OnAddBoost(const BoostData& boost) {
-    const Handle<UIBoosterView> view = ItemsPool<UIBoosterView>::Instance().GetItem(itemPrefab, containerTransform, false);
+    const Handle<UIBoosterView> view =
+        ItemsPool<UIBoosterView>::Instance().GetItem(itemPrefab, containerTransform, false);
     view->Init(boost, *boostersContex);
     itemsList.push_back(view);
 }

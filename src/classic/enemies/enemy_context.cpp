@@ -8,9 +8,13 @@ using namespace engine;
 
 namespace Tarvenhold::Classic {
 
-float EnemyContext::GenerateEndIdleTime() const { return RandomIn(idleTimeRange); }
+float EnemyContext::GenerateEndIdleTime() const {
+    return RandomIn(idleTimeRange);
+}
 
-float EnemyContext::GenerateEndMoveTime() const { return RandomIn(moveTimeRange); }
+float EnemyContext::GenerateEndMoveTime() const {
+    return RandomIn(moveTimeRange);
+}
 
 void EnemyContext::SetBehavior(EnemyBehaviors behavior) {
     currBehavior = behavior;

@@ -59,7 +59,8 @@ struct EnemyContext {
     /// A flight leads straight away from the player at 0, and to the area's next point at 1.
     float blendMoveAwayMoveToArea = 0;
     engine::Vec2 minMaxMoveAwayMethers{1, 5};
-    ENGINE_FIELDS(EnemyContext, panicMode, idleTimeRange, moveTimeRange, useWaypoints, keepMoveOutsideCamera, movement, blendMoveAwayMoveToArea, minMaxMoveAwayMethers)
+    ENGINE_FIELDS(EnemyContext, panicMode, idleTimeRange, moveTimeRange, useWaypoints, keepMoveOutsideCamera, movement,
+                  blendMoveAwayMoveToArea, minMaxMoveAwayMethers)
 };
 
 }  // namespace Tarvenhold::Classic

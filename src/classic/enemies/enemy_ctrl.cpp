@@ -94,7 +94,8 @@ void EnemyCtrl::TakeDamage(float amount) {
     RefreshHpBar();
     if (!IsDead()) return;
 
-    if (const auto label = ItemsPool<UIFloatingText>::Instance().GetItem(expLabelPrefab, hpBarPivot->Position(), Quat())) {
+    if (const auto label =
+            ItemsPool<UIFloatingText>::Instance().GetItem(expLabelPrefab, hpBarPivot->Position(), Quat())) {
         label->SetText(reward.exp, false);
     }
     GotoState<DeadState>();

@@ -16,7 +16,9 @@ namespace Tarvenhold::Classic {
 class UIFloatingText;
 
 /// A pooled creature that roams its spawn area until it is eaten. It stands still while no camera sees it.
-class EnemyCtrl final : public Oxa::StateMachinePoolable<EnemyCtrl, EnemyContext>, public IEnemyTarget, public IFixedUpdatable {
+class EnemyCtrl final : public Oxa::StateMachinePoolable<EnemyCtrl, EnemyContext>,
+                        public IEnemyTarget,
+                        public IFixedUpdatable {
 public:
     /// Starts a life; the callback hears of its end.
     void Init(engine::Delegate<void(EnemyCtrl&)> onDeactivate, SpawnEnemiesArea& spawnArea);
@@ -73,7 +75,8 @@ private:
     float hookMoveToPlayerMult = 1;
     EnemyReward reward;
     EnemyContext myContext;
-    ENGINE_FIELDS(EnemyCtrl, visibleControl, uiHpBarPrefab, expLabelPrefab, hpBarPivot, hookablePoint, statsLayer, hookMoveToPlayerMult, reward, myContext)
+    ENGINE_FIELDS(EnemyCtrl, visibleControl, uiHpBarPrefab, expLabelPrefab, hpBarPivot, hookablePoint, statsLayer,
+                  hookMoveToPlayerMult, reward, myContext)
 };
 
 }  // namespace Tarvenhold::Classic

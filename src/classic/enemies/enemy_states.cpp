@@ -29,7 +29,8 @@ void MoveState::Enter() {
     endStateTime = context.GenerateEndMoveTime();
     endStateOverTime = endStateTime + maxMoveOvertime;
 
-    context.movement.SetMoveSpeed(context.statsComparer[context.IsPanic() ? StatType::RunAwaySpeed : StatType::MoveSpeed]);
+    context.movement.SetMoveSpeed(
+        context.statsComparer[context.IsPanic() ? StatType::RunAwaySpeed : StatType::MoveSpeed]);
     SetMovementPoint(isRunAway);
     context.SetBehavior(isRunAway ? EnemyBehaviors::RunAway : EnemyBehaviors::MoveTo);
 }

@@ -21,9 +21,13 @@ void ExecuteSystem::Pass(void (Interface::*tick)()) {
     for (std::size_t i = 0; i < list.size(); ++i) ((*list[i]).*tick)();
 }
 
-void ExecuteSystem::Update() { Pass(&IUpdatable::OnUpdate); }
+void ExecuteSystem::Update() {
+    Pass(&IUpdatable::OnUpdate);
+}
 
-void ExecuteSystem::LateUpdate() { Pass(&ILateUpdatable::OnLateUpdate); }
+void ExecuteSystem::LateUpdate() {
+    Pass(&ILateUpdatable::OnLateUpdate);
+}
 
 void ExecuteSystem::FixedUpdate() {
     Pass(&IFixedUpdatable::OnFixedUpdate);

@@ -37,7 +37,9 @@ class ExecuteSystem final : public Oxa::SingletonComponent<ExecuteSystem> {
 public:
     /// Added twice, it ticks twice.
     template <class Interface>
-    static void Add(std::type_identity_t<Interface>* item) { std::get<List<Interface>>(Instance().lists).push_back(item); }
+    static void Add(std::type_identity_t<Interface>* item) {
+        std::get<List<Interface>>(Instance().lists).push_back(item);
+    }
 
     /// Safe while the scene is torn down: it never makes the system.
     template <class Interface>

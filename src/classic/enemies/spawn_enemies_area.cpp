@@ -36,6 +36,8 @@ void SpawnEnemiesArea::SpawnEnemy() {
     enemiesHash.insert(enemy);
 }
 
-void SpawnEnemiesArea::OnEnemyDeactivated(EnemyCtrl& enemy) { enemiesHash.erase(&enemy); }
+void SpawnEnemiesArea::OnEnemyDeactivated(EnemyCtrl& enemy) {
+    enemiesHash.erase(&enemy);
+}
 
 }  // namespace Tarvenhold::Classic

@@ -12,7 +12,9 @@ namespace Tarvenhold::Classic {
 class EnemyCtrl;
 
 struct TimerData {
-    std::chrono::seconds TotalTime() const { return std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds); }
+    std::chrono::seconds TotalTime() const {
+        return std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
+    }
 
     int hours = 0;
     int minutes = 0;

@@ -9,7 +9,9 @@ using namespace Oxa;
 
 namespace Tarvenhold::Classic {
 
-void MortiSkinCtrl::OnCreate() { lESAggregator = GetComponent<LESAggregator>(); }
+void MortiSkinCtrl::OnCreate() {
+    lESAggregator = GetComponent<LESAggregator>();
+}
 
 void MortiSkinCtrl::OnInited(PlayerCtrl& player) {
     for (const Handle<TentacleData>& tentacle : tentaclesList) tentacle->Init();

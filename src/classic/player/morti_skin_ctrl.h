@@ -7,7 +7,7 @@
 namespace Tarvenhold {
 class PlayerAttack;
 class TentacleData;
-}
+}  // namespace Tarvenhold
 
 namespace Tarvenhold::Classic {
 

@@ -40,9 +40,13 @@ void PlayerCtrl::OnCreate() {
     SetSkin(sdk::Publisher::Instance().Config().playerSkinIndex);
 }
 
-void PlayerCtrl::OnEnable() { context->statsComparer.OnStatsChanged.Add(this, &PlayerCtrl::OnStatsChanged); }
+void PlayerCtrl::OnEnable() {
+    context->statsComparer.OnStatsChanged.Add(this, &PlayerCtrl::OnStatsChanged);
+}
 
-void PlayerCtrl::OnDisable() { context->statsComparer.OnStatsChanged.Remove(this, &PlayerCtrl::OnStatsChanged); }
+void PlayerCtrl::OnDisable() {
+    context->statsComparer.OnStatsChanged.Remove(this, &PlayerCtrl::OnStatsChanged);
+}
 
 void PlayerCtrl::FixedUpdate() {
     playerAttack.OnFixedUpdate();
@@ -51,13 +55,21 @@ void PlayerCtrl::FixedUpdate() {
     RememberPosition();
 }
 
-bool PlayerCtrl::IsAlive() const { return !context->health.IsDead(); }
+bool PlayerCtrl::IsAlive() const {
+    return !context->health.IsDead();
+}
 
-void PlayerCtrl::TakeDamage(float amount) { context->health.TakeDamage(amount); }
+void PlayerCtrl::TakeDamage(float amount) {
+    context->health.TakeDamage(amount);
+}
 
-void PlayerCtrl::TakeHeal(float amount) { context->health.TakeHeal(amount); }
+void PlayerCtrl::TakeHeal(float amount) {
+    context->health.TakeHeal(amount);
+}
 
-void PlayerCtrl::RememberPosition() const { context->playerSavePosition->SetPosition(Position()); }
+void PlayerCtrl::RememberPosition() const {
+    context->playerSavePosition->SetPosition(Position());
+}
 
 void PlayerCtrl::OnStatsChanged() {
     const StatsComparer& stats = context->statsComparer;
@@ -83,7 +95,8 @@ void PlayerCtrl::OnStructure(const OnStructureEvent& event) {
 
     constexpr CurrencyType kMoney = CurrencyType::Soft;
     PlayerStore& store = *context->store;
-    const bool coinsFly = playerSpreadCtrl && playerSpreadCtrl->Play(kMoney, store.CurrStoreSize(), event.structureSpreadPoint);
+    const bool coinsFly =
+        playerSpreadCtrl && playerSpreadCtrl->Play(kMoney, store.CurrStoreSize(), event.structureSpreadPoint);
     if (coinsFly && event.lESAggregator) event.lESAggregator->Invoke(OnStructureEvents::OnConvert_Enter);
     if (convertedEffect) convertedEffect->Play(store.StoredCurrencies().GetBalance(kMoney), kMoney);
     store.ConvertToRealCurrencies();
@@ -103,7 +116,8 @@ void PlayerCtrl::SetSkin(PlayerSkins skin) {
     const int index = static_cast<int>(skin);
     const Handle<PlayerSkin> prefab = context->playerSettings->GetSkin(index);
     if (!prefab) {
-        Log::Warning("Skin prefab with {} type is null. You should add prefab in PlayerSettingsSO at index: {}.", EnumName(skin), index);
+        Log::Warning("Skin prefab with {} type is null. You should add prefab in PlayerSettingsSO at index: {}.",
+                     EnumName(skin), index);
         return;
     }
 

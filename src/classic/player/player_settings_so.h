@@ -16,7 +16,9 @@ class PlayerSettingsSO final : public engine::Asset {
 public:
     int SkinsCount() const { return static_cast<int>(skinsArr.size()); }
     /// Empty outside the list.
-    engine::Handle<PlayerSkin> GetSkin(int index) const { return index >= 0 && index < SkinsCount() ? skinsArr[index] : nullptr; }
+    engine::Handle<PlayerSkin> GetSkin(int index) const {
+        return index >= 0 && index < SkinsCount() ? skinsArr[index] : nullptr;
+    }
 
     std::shared_ptr<StatsLayer> initialStatsLayer;
     PlayerLevel playerLevel;

@@ -10,7 +10,7 @@
 namespace engine {
 class Collider;
 class TailChain;
-}
+}  // namespace engine
 namespace Oxa::inline Events {
 class LESAggregator;
 }
@@ -23,8 +23,19 @@ namespace Tarvenhold::Classic {
 class PlayerCtrl;
 
 /// The remote configuration holds these numbers.
-enum class PlayerSkins { Morti, Venom_Black, Venom_Green, Venom_Blue, Venom_Red, Blober_Green, Blober_Blue, Blober_Red, Blober_Black };
-ENGINE_ENUM(PlayerSkins, Morti, Venom_Black, Venom_Green, Venom_Blue, Venom_Red, Blober_Green, Blober_Blue, Blober_Red, Blober_Black)
+enum class PlayerSkins {
+    Morti,
+    Venom_Black,
+    Venom_Green,
+    Venom_Blue,
+    Venom_Red,
+    Blober_Green,
+    Blober_Blue,
+    Blober_Red,
+    Blober_Black
+};
+ENGINE_ENUM(PlayerSkins, Morti, Venom_Black, Venom_Green, Venom_Blue, Venom_Red, Blober_Green, Blober_Blue, Blober_Red,
+            Blober_Black)
 
 struct SkinSettings {
     engine::Handle<PlayerTentacle> hookTentaclePrefab;

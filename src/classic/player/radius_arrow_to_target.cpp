@@ -35,7 +35,8 @@ void RadiusArrowToTarget::FixedUpdate() {
     if (!arrowTransform->IsActive()) return;
 
     const Vec3 direction = Normalized(way);
-    arrowTransform->SetPositionAndRotation(position + direction * (targetsDetector->Radius() + addtionalRadius), LookRotation(direction));
+    arrowTransform->SetPositionAndRotation(position + direction * (targetsDetector->Radius() + addtionalRadius),
+                                           LookRotation(direction));
     text->SetText(TextOf(ToInt(distance)));
     text->GetNode().SetRotation(textRotate);
 }

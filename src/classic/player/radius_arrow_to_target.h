@@ -31,7 +31,8 @@ private:
     std::string textPostfix = "M.";
     float addtionalRadius = 0;
     float hideDistance = 0;
-    ENGINE_FIELDS(RadiusArrowToTarget, targetsDetector, text, arrowTransform, targetTransform, textPostfix, addtionalRadius, hideDistance)
+    ENGINE_FIELDS(RadiusArrowToTarget, targetsDetector, text, arrowTransform, targetTransform, textPostfix,
+                  addtionalRadius, hideDistance)
 };
 
 }  // namespace Tarvenhold::Classic

@@ -12,6 +12,8 @@ float AutoGameReward::GetRewardAmount(float totalSpend) const {
     return amount + Random().Range(-spread, spread);
 }
 
-const BoostData* StatsTimeBoosts::GetRandomBoost() const { return RandomEntry(boosts); }
+const BoostData* StatsTimeBoosts::GetRandomBoost() const {
+    return RandomEntry(boosts);
+}
 
 }  // namespace Tarvenhold::Classic

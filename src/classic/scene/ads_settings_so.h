@@ -14,7 +14,7 @@ namespace Tarvenhold::Classic {
 namespace ADConstants {
 inline constexpr std::string_view REWARD_GAME_SCREEN_REWARD = "REWARD_GAME_SCREEN_REWARD";
 inline constexpr std::string_view REWARD_GAME_TEMP_STAT_BOOST = "REWARD_GAME_TEMP_STAT_BOOST";
-}
+}  // namespace ADConstants
 
 /// The game screen's recurring offer of money.
 struct AutoGameReward {
@@ -26,7 +26,8 @@ struct AutoGameReward {
     /// A fraction: 0.1 is a tenth more or less.
     float rewardAmountRangeInPercents = 0;
     float rewardBaseAmount = 0;
-    ENGINE_FIELDS(AutoGameReward, offerDurationRange, showAdDelayRange, totalSpendedMult, rewardAmountRangeInPercents, rewardBaseAmount)
+    ENGINE_FIELDS(AutoGameReward, offerDurationRange, showAdDelayRange, totalSpendedMult, rewardAmountRangeInPercents,
+                  rewardBaseAmount)
 };
 
 /// The boosts that turn up on booster places.

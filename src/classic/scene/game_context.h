@@ -17,7 +17,7 @@ class NumbersFormatSO;
 class PlayerUpgradeShopSO;
 class SaveLoadManager;
 class StatsShopContext;
-}
+}  // namespace Tarvenhold
 
 namespace Tarvenhold::Classic {
 

@@ -88,7 +88,8 @@ void UIAutoGameReward::FixedUpdate() {
 }
 
 void UIAutoGameReward::ShowAD() {
-    sdk::Publisher::Instance().ShowRewarded(ADConstants::REWARD_GAME_SCREEN_REWARD, {this, &UIAutoGameReward::HandleADResult});
+    sdk::Publisher::Instance().ShowRewarded(ADConstants::REWARD_GAME_SCREEN_REWARD,
+                                            {this, &UIAutoGameReward::HandleADResult});
 }
 
 void UIAutoGameReward::HandleADResult(bool success) {

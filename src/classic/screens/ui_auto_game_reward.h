@@ -11,7 +11,7 @@ class Button;
 namespace Tarvenhold::Pivot {
 class UIMiniCurrencyBar;
 class UIProgressBar;
-}
+}  // namespace Tarvenhold::Pivot
 
 namespace Tarvenhold::Classic {
 

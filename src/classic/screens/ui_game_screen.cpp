@@ -54,19 +54,26 @@ void UIGameScreen::RefreshAll() {
     OnCargoChanged();
     OnExpChanged(playerContext->playerLevel->CurrExp());
     OnLevelChanged(playerContext->playerLevel->Level());
-    for (CurrencyType type : Currencies::CurrencyTypes()) OnCurrencyChange(type, gameContext->GetCurrencies().GetBalance(type));
+    for (CurrencyType type : Currencies::CurrencyTypes())
+        OnCurrencyChange(type, gameContext->GetCurrencies().GetBalance(type));
 }
 
-void UIGameScreen::OnHpChanged() { hpProgressBar->Set(playerContext->health.Curr(), playerContext->health.Max()); }
+void UIGameScreen::OnHpChanged() {
+    hpProgressBar->Set(playerContext->health.Curr(), playerContext->health.Max());
+}
 
 void UIGameScreen::OnCargoChanged() {
     const PlayerStore& store = *playerContext->store;
     cargoProgressBar->Set(store.CurrStoreSize(), store.MaxStoreSize(), store.StoredCurrencies());
 }
 
-void UIGameScreen::OnExpChanged(float exp) { expProgressBar->Set(exp, playerContext->playerLevel->MaxExp()); }
+void UIGameScreen::OnExpChanged(float exp) {
+    expProgressBar->Set(exp, playerContext->playerLevel->MaxExp());
+}
 
-void UIGameScreen::OnLevelChanged(int level) { levelText->SetText(std::to_string(level + 1)); }
+void UIGameScreen::OnLevelChanged(int level) {
+    levelText->SetText(std::to_string(level + 1));
+}
 
 void UIGameScreen::OnCurrencyChange(CurrencyType type, float balance) {
     RefreshIndicator();
@@ -78,6 +85,8 @@ void UIGameScreen::RefreshIndicator() const {
     AvailableUpgradesImage->SetActive(money >= gameContext->GetStatsShopContext().MinCost());
 }
 
-void UIGameScreen::OpenShop() { RequestShow(Screens::PStatsShop); }
+void UIGameScreen::OpenShop() {
+    RequestShow(Screens::PStatsShop);
+}
 
 }  // namespace Tarvenhold::Classic

@@ -7,11 +7,11 @@
 namespace engine::ui {
 class Button;
 class Text;
-}
+}  // namespace engine::ui
 namespace Tarvenhold::Pivot {
 class UICurrencyPanel;
 class UIProgressBar;
-}
+}  // namespace Tarvenhold::Pivot
 
 namespace Tarvenhold::Classic {
 
@@ -57,7 +57,8 @@ private:
     /// Optional.
     engine::Handle<UIBoostersPanelCtrl> uIBoostersPanelCtrl;
     engine::Handle<engine::ui::Button> openShopButton;
-    ENGINE_FIELDS(UIGameScreen, levelText, noSpaceText, expProgressBar, hpProgressBar, cargoProgressBar, softPanel, hardPanel, AvailableUpgradesImage, rewardCtrl, uIBoostersPanelCtrl, openShopButton)
+    ENGINE_FIELDS(UIGameScreen, levelText, noSpaceText, expProgressBar, hpProgressBar, cargoProgressBar, softPanel,
+                  hardPanel, AvailableUpgradesImage, rewardCtrl, uIBoostersPanelCtrl, openShopButton)
 };
 
 }  // namespace Tarvenhold::Classic

@@ -16,7 +16,9 @@ constexpr float kFadeOutTime = 0.25F;
 
 }  // namespace
 
-void UINoAdsScreen::OnOpen() { Tweens::FadeTo(*_image, 1, kFadeInTime).OnComplete({this, &UINoAdsScreen::FadeOut}); }
+void UINoAdsScreen::OnOpen() {
+    Tweens::FadeTo(*_image, 1, kFadeInTime).OnComplete({this, &UINoAdsScreen::FadeOut});
+}
 
 void UINoAdsScreen::FadeOut() {
     Tweens::FadeTo(*_image, 0, kFadeOutTime).SetDelay(kStayTime).OnComplete([] { RequestHide(Screens::NoAds); });

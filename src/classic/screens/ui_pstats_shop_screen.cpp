@@ -52,6 +52,8 @@ void UIPStatsShopScreen::RefreshCanBuy() const {
     for (const auto& [stat, row] : statToItem) row->RefreshCanBuy(*statsShopContext);
 }
 
-void UIPStatsShopScreen::Close() { RequestHide(Screens::PStatsShop); }
+void UIPStatsShopScreen::Close() {
+    RequestHide(Screens::PStatsShop);
+}
 
 }  // namespace Tarvenhold::Classic

@@ -12,7 +12,7 @@ class PlayerUpgradeShopSO;
 class StatsShopContext;
 class UIStatUpgradeItem;
 struct StatUpgradeData;
-}
+}  // namespace Tarvenhold
 
 namespace Tarvenhold::Classic {
 

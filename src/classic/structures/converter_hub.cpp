@@ -9,11 +9,14 @@ using namespace Oxa;
 
 namespace Tarvenhold::Classic {
 
-void ConverterHub::OnCreate() { lESAggregator = GetComponent<LESAggregator>(); }
+void ConverterHub::OnCreate() {
+    lESAggregator = GetComponent<LESAggregator>();
+}
 
 void ConverterHub::Tell(const Collider& visitor, OnStructureEvents type) const {
     if (!visitor.GetComponent<PlayerCtrl>()) return;
-    if (auto* hub = visitor.GetComponent<LESAggregator>()) hub->Invoke(OnStructureEvent{type, spreadTargetPoint, lESAggregator});
+    if (auto* hub = visitor.GetComponent<LESAggregator>())
+        hub->Invoke(OnStructureEvent{type, spreadTargetPoint, lESAggregator});
 }
 
 }  // namespace Tarvenhold::Classic

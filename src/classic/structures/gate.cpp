@@ -50,7 +50,8 @@ void Gate::SetOpen(bool force) {
         HideOpenModel();
         model->SetLocalPosition(ModelPositionAt(openY));
     } else {
-        CoroutinesEx::DoLerpPositionLocal(this, model, openTime, ModelPositionAt(openY))->ContinueWith({this, &Gate::HideOpenModel});
+        CoroutinesEx::DoLerpPositionLocal(this, model, openTime, ModelPositionAt(openY))
+            ->ContinueWith({this, &Gate::HideOpenModel});
     }
 }
 
@@ -66,9 +67,13 @@ void Gate::SetClosed(bool force) {
     }
 }
 
-void Gate::UpdateTextVisibility() const { levelReqText->GetNode().SetActive(isAutoGate && !isOpen); }
+void Gate::UpdateTextVisibility() const {
+    levelReqText->GetNode().SetActive(isAutoGate && !isOpen);
+}
 
-Vec3 Gate::ModelPositionAt(float height) const { return Flat(model->LocalPosition()) + kUp * height; }
+Vec3 Gate::ModelPositionAt(float height) const {
+    return Flat(model->LocalPosition()) + kUp * height;
+}
 
 void Gate::HideOpenModel() const {
     if (disableOnOpen) model->SetActive(false);

@@ -50,7 +50,8 @@ private:
     bool disableOnOpen = false;
     engine::Handle<engine::WorldText> levelReqText;
     std::string textFormat = "Level {0} \r\nRequired!";
-    ENGINE_FIELDS(Gate, isAutoGate, openAtLevel, model, openTime, closeTime, openY, closeY, disableOnOpen, levelReqText, textFormat)
+    ENGINE_FIELDS(Gate, isAutoGate, openAtLevel, model, openTime, closeTime, openY, closeY, disableOnOpen, levelReqText,
+                  textFormat)
 };
 
 }  // namespace Tarvenhold::Classic

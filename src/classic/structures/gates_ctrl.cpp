@@ -25,7 +25,8 @@ void GatesCtrl::RunAnimation() {
     std::erase_if(openGates, [](const Handle<Gate>& gate) { return !gate || gate->IsOpen(); });
     if (openGates.empty()) return;
 
-    animMainTargetGate = ArrayUtils::GetClosest(openGates, GameContext::Instance().Player().playerSavePosition->Position());
+    animMainTargetGate =
+        ArrayUtils::GetClosest(openGates, GameContext::Instance().Player().playerSavePosition->Position());
     animGates.clear();
     std::swap(openGates, animGates);
     animationInProcess = true;

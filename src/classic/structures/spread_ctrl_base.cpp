@@ -34,9 +34,13 @@ void Land(SpreadItem& item) {
 
 }  // namespace
 
-void SpreadCtrlBase::OnCreate() { currencySettings = ServicesStorage::GetService<CurrenciesInfoSO>(); }
+void SpreadCtrlBase::OnCreate() {
+    currencySettings = ServicesStorage::GetService<CurrenciesInfoSO>();
+}
 
-void SpreadCtrlBase::SetCurrentLocalEventsService(LESAggregator* aggregator) { lESAggregator = aggregator; }
+void SpreadCtrlBase::SetCurrentLocalEventsService(LESAggregator* aggregator) {
+    lESAggregator = aggregator;
+}
 
 bool SpreadCtrlBase::RunSpread(SpreadContext context) {
     if (!context.endItemPoint) return false;
@@ -73,7 +77,8 @@ Routine SpreadCtrlBase::Spread(SpreadContext context) {
 void SpreadCtrlBase::Launch(const SpreadContext& context) {
     const Handle<SpreadItem> prefab = PickTemplate(context.cType);
     if (!prefab) {
-        Log::Warning("[Spread] No resource {} prefab or null item in list in CurrenciesInfoSO", EnumName(context.cType));
+        Log::Warning("[Spread] No resource {} prefab or null item in list in CurrenciesInfoSO",
+                     EnumName(context.cType));
         return;
     }
 
@@ -124,10 +129,12 @@ void SpreadCtrlBase::FixedUpdate() {
 void SpreadCtrlBase::Fly(SpreadItem& item) const {
     item.t += Time::kFixedDelta / settings.flyDuration;
     const float s = settings.speedCurve.Evaluate(item.t);
-    const Vec3 swerve = item.startDir * Clamp01(settings.addOffsetByDirOverTime.Evaluate(s)) * settings.dirOffsetMultiplier;
+    const Vec3 swerve =
+        item.startDir * Clamp01(settings.addOffsetByDirOverTime.Evaluate(s)) * settings.dirOffsetMultiplier;
 
     Node& node = item.GetNode();
-    node.SetPosition(Lerp(item.startPoint, item.endTransform->Position(), s) + kUp * settings.addFlyY.Evaluate(s) + swerve);
+    node.SetPosition(Lerp(item.startPoint, item.endTransform->Position(), s) + kUp * settings.addFlyY.Evaluate(s) +
+                     swerve);
     node.SetLocalRotation(node.LocalRotation() * Euler(item.rotateDir * item.rotateSpeed));
     node.SetLocalScale(item.InitScale() * settings.scaleOverTime.Evaluate(s));
 }

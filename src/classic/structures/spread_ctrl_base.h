@@ -12,7 +12,7 @@
 namespace Tarvenhold {
 class CurrenciesInfoSO;
 class SpreadItem;
-}
+}  // namespace Tarvenhold
 
 namespace Tarvenhold::Classic {
 
@@ -30,7 +30,9 @@ struct SpreadSettings {
     engine::Curve addOffsetByDirOverTime;
     engine::Curve scaleOverTime;
     float dirOffsetMultiplier = 0;
-    ENGINE_FIELDS(SpreadSettings, spawnPointTransform, flyDuration, spawnDelayRange, rotateSpeedRange, startDirLeftRightRotate, startDirUpDownRotate, speedCurve, addFlyY, addOffsetByDirOverTime, scaleOverTime, dirOffsetMultiplier)
+    ENGINE_FIELDS(SpreadSettings, spawnPointTransform, flyDuration, spawnDelayRange, rotateSpeedRange,
+                  startDirLeftRightRotate, startDirUpDownRotate, speedCurve, addFlyY, addOffsetByDirOverTime,
+                  scaleOverTime, dirOffsetMultiplier)
 };
 
 /// One order for a spread.

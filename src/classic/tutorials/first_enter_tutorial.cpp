@@ -9,8 +9,10 @@ namespace Tarvenhold::Classic {
 
 void FirstEnterTutorial::OnInited() {
     const Handle<PlayerStore> playerStore = GameContext::Instance().Player().store.get();
-    AddStageWithCondition([this, playerStore] { return playerStore->CurrStoreSize() >= static_cast<float>(minCargoFillSize); });
-    AddStageWithWait(moveCameraTo, [this] { ShowGate(true); }, [this] { gate->SetOpen(false); });
+    AddStageWithCondition(
+        [this, playerStore] { return playerStore->CurrStoreSize() >= static_cast<float>(minCargoFillSize); });
+    AddStageWithWait(
+        moveCameraTo, [this] { ShowGate(true); }, [this] { gate->SetOpen(false); });
     AddStageWithWait(lookAtGateTime);
 }
 

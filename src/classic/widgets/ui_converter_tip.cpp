@@ -8,8 +8,12 @@ using namespace engine;
 
 namespace Tarvenhold::Classic {
 
-void UIConverterTip::OnCreate() { softCurrencyImage->SetSprite(CurrencyTypeEx::GetIcon(currency)); }
+void UIConverterTip::OnCreate() {
+    softCurrencyImage->SetSprite(CurrencyTypeEx::GetIcon(currency));
+}
 
-void UIConverterTip::FixedUpdate() { FaceMainCamera(GetNode()); }
+void UIConverterTip::FixedUpdate() {
+    FaceMainCamera(GetNode());
+}
 
 }  // namespace Tarvenhold::Classic

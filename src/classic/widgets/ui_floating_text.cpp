@@ -45,7 +45,9 @@ void UIFloatingText::FixedUpdate() {
     if (t >= kEnd) ReturnToPool();
 }
 
-void UIFloatingText::SetText(std::string_view value) const { text->SetText(Formatted(value)); }
+void UIFloatingText::SetText(std::string_view value) const {
+    text->SetText(Formatted(value));
+}
 
 void UIFloatingText::SetText(float num, bool useStringPool) const {
     const int key = FloorToInt(num);
@@ -56,6 +58,8 @@ void UIFloatingText::SetText(float num, bool useStringPool) const {
     text->SetText(pooled);
 }
 
-std::string UIFloatingText::Formatted(std::string_view value) const { return textFormat.empty() ? std::string(value) : Format(textFormat, value); }
+std::string UIFloatingText::Formatted(std::string_view value) const {
+    return textFormat.empty() ? std::string(value) : Format(textFormat, value);
+}
 
 }  // namespace Tarvenhold::Classic

@@ -9,7 +9,7 @@
 namespace engine {
 class Camera;
 class WorldText;
-}
+}  // namespace engine
 
 namespace Tarvenhold::Classic {
 

@@ -52,7 +52,8 @@ void UIHpBar::SetArmorFillValue(float value) const {
 
 void UIHpBar::SetVisible(bool visible) {
     isVisible = visible;
-    for (const Handle<ui::Image>& image : {borderImage, hpFillImage, armorFillImage, damageFillImage}) image->SetEnabled(visible);
+    for (const Handle<ui::Image>& image : {borderImage, hpFillImage, armorFillImage, damageFillImage})
+        image->SetEnabled(visible);
     if (showPercentText) text->SetEnabled(visible);
 }
 

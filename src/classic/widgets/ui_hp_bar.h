@@ -9,7 +9,7 @@
 namespace engine::ui {
 class Image;
 class Text;
-}
+}  // namespace engine::ui
 namespace Tarvenhold::Pivot {
 class UIMiniCurrencyBar;
 }
@@ -41,7 +41,8 @@ private:
     engine::Handle<engine::ui::Text> text;
     bool showPercentText = false;
     std::vector<engine::Handle<Pivot::UIMiniCurrencyBar>> miniCurrencyBars;
-    ENGINE_FIELDS(UIHpBar, borderImage, hpFillImage, armorFillImage, damageFillImage, text, showPercentText, miniCurrencyBars)
+    ENGINE_FIELDS(UIHpBar, borderImage, hpFillImage, armorFillImage, damageFillImage, text, showPercentText,
+                  miniCurrencyBars)
 };
 
 }  // namespace Tarvenhold::Classic

@@ -9,9 +9,13 @@ using namespace engine;
 
 namespace Tarvenhold::Classic {
 
-void UIPlayerConvertCurrency::OnCreate() { coroutineAnimation->GetNode().SetActive(false); }
+void UIPlayerConvertCurrency::OnCreate() {
+    coroutineAnimation->GetNode().SetActive(false);
+}
 
-void UIPlayerConvertCurrency::FixedUpdate() { FaceMainCamera(GetNode()); }
+void UIPlayerConvertCurrency::FixedUpdate() {
+    FaceMainCamera(GetNode());
+}
 
 void UIPlayerConvertCurrency::Play(float amount, CurrencyType) const {
     if (amount == 0 || coroutineAnimation->IsPlaying()) return;

@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "playtest/bot/explorer.h"
 #include "playtest/bot/forager.h"
+#include "playtest/bot/harvester.h"
 #include "playtest/bot/spender.h"
 #include "playtest/hand.h"
 
@@ -28,9 +29,11 @@ void TakeTurn() {
 
 Bot::Bot() {
     habits.push_back(std::make_unique<Continuer>());
+    habits.push_back(std::make_unique<BoostTaker>());
     habits.push_back(std::make_unique<Spender>());
     habits.push_back(std::make_unique<Explorer>());
     habits.push_back(std::make_unique<Forager>());
+    habits.push_back(std::make_unique<Harvester>());
 }
 
 void Bot::BeforeFrame() {

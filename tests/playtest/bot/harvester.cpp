@@ -39,7 +39,9 @@ public:
 
     bool IsOpen(int field) const { return field < 0 || gates[field]->IsOpen(); }
 
-    bool WalkTo(Vec3 goal, float tilt = 1) const { return SteerAlong(Normalized(Flat(NextStop(goal) - player)) * tilt); }
+    bool WalkTo(Vec3 goal, float tilt = 1) const {
+        return SteerAlong(Normalized(Flat(NextStop(goal) - player)) * tilt);
+    }
 
 private:
     Vec3 NextStop(Vec3 goal) const {
@@ -61,7 +63,9 @@ bool IsPlaying() {
 }
 
 const EnemyCtrl* FindPrey(const Land& land) {
-    const auto rank = [&](const EnemyCtrl* enemy) { return std::pair(-land.FieldOf(enemy->Position()), land.DistanceTo(enemy->Position())); };
+    const auto rank = [&](const EnemyCtrl* enemy) {
+        return std::pair(-land.FieldOf(enemy->Position()), land.DistanceTo(enemy->Position()));
+    };
     const EnemyCtrl* best = nullptr;
     for (const EnemyCtrl* enemy : Scenes::FindAll<EnemyCtrl>()) {
         const bool fits = GameContext::Instance().Player().store->CanStore(enemy->SizeInStore());
