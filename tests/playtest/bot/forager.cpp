@@ -1,6 +1,7 @@
 #include "playtest/bot/forager.h"
 
 #include "engine/physics/physics.h"
+#include "engine/scene/time.h"
 #include "pivot/enemies/stage_edible_object.h"
 #include "pivot/player/player_ctrl.h"
 #include "pivot/spawn/spawn_enemies_planner.h"
@@ -24,6 +25,8 @@ bool Forager::Act(const Onlooker&) {
     const auto player = Oxa::ServicesStorage::GetService<PlayerCtrl>();
     const auto planner = SpawnEnemiesPlanner::Instance();
     if (!player || !planner) return false;
+
+    if (IsStuck(player->Position(), player->LossyScale().y)) return SteerAlong(Euler(0, detourAngle, 0) * kForward);
 
     Vec3 toFood;
     Vec3 fromDanger;
@@ -55,6 +58,20 @@ bool IsInSight(const PlayerCtrl& player, Vec3 point) {
         if (Physics::Raycast(player.Position() + kUp + flank * side, way, Length(way), walls)) return false;
     }
     return true;
+}
+
+bool Forager::IsStuck(Vec3 position, float size) {
+    constexpr float kPatience = 5;
+    constexpr float kDetourSeconds = 1.5F;
+    if (Distance(position, lastPlace) > size * 2) {
+        lastPlace = position;
+        lastPlaceTime = Time::Now();
+    } else if (Time::Now() - lastPlaceTime > kPatience) {
+        lastPlaceTime = Time::Now();
+        detourEnd = Time::Now() + kDetourSeconds;
+        detourAngle += 137;
+    }
+    return Time::Now() < detourEnd;
 }
 
 bool SteerAlong(Vec3 direction) {

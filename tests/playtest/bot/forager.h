@@ -12,6 +12,15 @@ namespace playtest {
 class Forager final : public Habit {
 public:
     bool Act(const Onlooker& screen) override;
+
+private:
+    /// Food behind something too big holds a player in place; after a while they try another way.
+    bool IsStuck(engine::Vec3 position, float size);
+
+    engine::Vec3 lastPlace;
+    float lastPlaceTime = 0;
+    float detourAngle = 0;
+    float detourEnd = 0;
 };
 
 /// Whether no fence or wall would stop the player on the straight way to the point.

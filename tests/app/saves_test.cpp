@@ -1,0 +1,118 @@
+#include "app/types.h"
+#include "engine/math/random.h"
+#include "engine/scene/app.h"
+#include "engine/storage/files.h"
+#include "model/economy/currencies.h"
+#include "model/required_service.h"
+#include "model/saving/save_load_manager.h"
+#include "pivot/boot/player_vossel_context.h"
+#include "playtest/script.h"
+#include "support/test_app.h"
+
+namespace Tarvenhold::Pivot {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+/// One run of the pivot edition, from launch.
+struct Launch : test::TestApp {
+    explicit Launch(const fs::path& folder)
+        : TestApp({.types = {app::RegisterGameTypes}, .contentFolder = test::ContentFolder(), .dataFolder = folder}) {
+        Scenes::Load(Content::FirstSceneOf("pivot"));
+    }
+
+    void Play(std::string_view script) {
+        playtest::Session session(GetApplication());
+        playtest::Script(script).Run(session);
+    }
+    bool ReachesTheStage() {
+        return RunUntil([] { return Scenes::Current() == "VosselPrototype"; });
+    }
+    static VosselPlayerLevel& Level() { return *RequiredService<PlayerVosselContext>().playerLevelCtrl; }
+    static auto Progress() {
+        return std::tuple(Level().Level(), Level().CurrExp(),
+                          RequiredService<Currencies>().GetBalance(CurrencyType::Soft));
+    }
+};
+
+TEST(Saves, QuittingInMidStageRestoresLevelExperienceAndMoney) {
+    const test::TemporaryFolder folder;
+    auto first = std::make_unique<Launch>(folder.Path());
+    first->Play("play-until level-started 2\nplay 15");
+    const auto before = Launch::Progress();
+    EXPECT_GT(std::get<1>(before), 0);
+    first.reset();
+
+    Launch second(folder.Path());
+    ASSERT_TRUE(second.ReachesTheStage());
+    EXPECT_EQ(Launch::Progress(), before);
+}
+
+TEST(Saves, TheSameSeedAndScriptGiveTheSameFile) {
+    const test::TemporaryFolder folders[2];
+    for (const auto& folder : folders) Launch(folder.Path()).Play("play 70\nmonkey 10");
+    EXPECT_EQ(Files::Read(folders[0].Path() / "data.s").value(), Files::Read(folders[1].Path() / "data.s"));
+}
+
+TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
+    const test::TemporaryFolder sound;
+    Files::Write(sound.Path() / "remote-config.json", R"({"BalanceType": 1})");
+    Launch(sound.Path()).Play("play 12\nfocus off\nwait 0.1");
+
+    RandomGenerator random(1);
+    for (const char* name : {"data.s", "VisualFlags.s", "Save/phaseData", "prefs.json", "remote-config.json"}) {
+        const std::string bytes = Files::Read(sound.Path() / name).value();
+        std::string noise = bytes;
+        for (char& c : noise) c = static_cast<char>(random.Range(0, 256));
+        std::string changed = bytes;
+        changed[random.Range(0, static_cast<int>(bytes.size()))] ^= 0x55;
+
+        for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() / 2), noise, changed}) {
+            SCOPED_TRACE(fmt::format("{}, {} bytes", name, damaged.size()));
+            const test::TemporaryFolder folder;
+            fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
+            const fs::path file = folder.Path() / name;
+            Files::Write(file, damaged);
+
+            Launch game(folder.Path());
+            EXPECT_TRUE(game.ReachesTheStage());
+            game.Quit();
+            if (damaged != noise) continue;
+            EXPECT_GT(game.Logged(file.filename().string()), 0) << "it is reported";
+            EXPECT_TRUE(Files::Read(file) == noise || Files::Read(file.string() + ".unreadable") == noise)
+                << "it is kept";
+        }
+    }
+}
+
+TEST(Saves, AbsurdValuesDoNotStopTheGame) {
+    for (const int level : {-7, 12, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(level);
+        const test::TemporaryFolder folder;
+        {
+            Launch game(folder.Path());
+            ASSERT_TRUE(game.ReachesTheStage());
+            const StoredObject wallet = RequiredService<Currencies>().GetData();
+            (*wallet.As<Currencies::Data>()->currencies)[CurrencyType::Soft] = std::nanf("");
+            Launch::Level().SetLevel(level);
+        }
+        Launch game(folder.Path());
+        game.Play("play 20");
+        EXPECT_EQ(Launch::Level().Level(), 0);
+        EXPECT_GT(Launch::Level().CurrExp(), 0);
+    }
+}
+
+TEST(Saves, AFolderThatCannotBeWrittenGivesWarningsAndPlayGoesOn) {
+    const test::TemporaryFolder folder;
+    Files::Write(folder.Path() / "file", "");
+    Launch game(folder.Path() / "file/saves");
+    game.Play("play 12\nfocus off\nwait 0.1");
+    EXPECT_GT(Launch::Level().CurrExp(), 0);
+    EXPECT_GT(game.Logged("[warning]"), 1);
+    EXPECT_EQ(game.Logged("Saved!"), 0);
+}
+
+}  // namespace
+}  // namespace Tarvenhold::Pivot

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# exit_statuses.sh RUNNER: bad input gives one message and status 2, and a failed step status 1.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+mkdir "$data/content" && echo 'components: [Nonsense]' >"$data/content/Bad.yaml"
+runner=$1
+
+expect() { # STATUS MESSAGE SCRIPT [OPTIONS...]
+    output=$("$runner" --data-dir "$data/saves" "${@:4}" - <<<"$3" 2>&1)
+    status=$?
+    [ $status = "$1" ] && grep -qF -- "$2" <<<"$output" && return
+    echo "Expected status $1 and \"$2\", but got $status: $output"
+    exit 1
+}
+
+expect 0 "Quit app" "wait 1" --edition demo
+expect 1 "no widget" "tap Nothing" --edition demo
+expect 2 "line 2 (jump): unknown step" $'wait 1\njump'
+expect 2 "--edition" "" --edition deluxe
+expect 2 "cannot be read" "" --content "$data/missing"
+expect 2 "Bad.yaml:1: unknown component type" "" --content "$data/content"
