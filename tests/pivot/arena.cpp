@@ -47,9 +47,9 @@ objects:
     components:
       - PoolsMaster:
           prefabs:
-            - {prefab: /pivot/enemies/detached/Mesh}
-            - {prefab: /pivot/enemies/detached/Skin}
-            - {prefab: /pivot/enemies/detached/Bone}
+            - {prefab: /pivot/enemies/detached/Mesh, count: 1}
+            - {prefab: /pivot/enemies/detached/Skin, count: 1}
+            - {prefab: /pivot/enemies/detached/Bone, count: 1}
   - {name: Floor, layer: Ground, position: [0, -0.5, 0], components: [BoxCollider: {size: [200, 1, 200]}]}
   - {name: Stick, components: [Canvas, Joystick]}
   - {name: WorldCanvas, components: [WorldCanvas]}
