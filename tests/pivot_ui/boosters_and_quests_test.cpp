@@ -3,8 +3,10 @@
 #include "app/types.h"
 #include "engine/storage/prefs.h"
 #include "events/ui_events.h"
+#include "model/economy/packs.h"
 #include "model/required_service.h"
 #include "pivot/boot/player_vossel_context.h"
+#include "pivot/interactive/inventory.h"
 #include "pivot/interactive/stat_booster.h"
 #include "pivot/player/player_ctrl.h"
 #include "pivot/screens.h"
@@ -200,6 +202,26 @@ TEST_F(Errands, AfterARestartTheGateIsOpenAndTheKeyIsNotHandedOutAgain) {
     EXPECT_GT(Angle(pen.FindDescendant("LeftLeaf")->LocalRotation(), Quat()), 80);
     EXPECT_EQ(app->Logged("Remaining: 0"), 1);
     EXPECT_EQ(app->Logged("KEYITEM ASSIGNMENT"), 0);
+}
+
+TEST_F(Errands, TheOtherPensOpenForWhatTheirSignsAskAndThornsHurt) {
+    StandAt({});
+    Stats().playerLevelCtrl->SetLevel(1);
+    CurrencyPackEx::Transfer({CurrencyType::Soft, 25});
+    GameplayResourcePackEx::Transfer({GameplayResourceType::Wood, 6});
+    RequiredService<Inventory>().AddItem(KeyItemType::Map, 1);
+    for (const std::string name : {"LevelPen", "WoodPen", "TollPen"}) {
+        Node& pen = app->Spawn("pivot/interactive/gates/" + name);
+        pen.SetPosition({0, 0, 4.5F});
+        app->RunSeconds(2);
+        EXPECT_FALSE(pen.FindDescendant("Bar")->IsActive() || pen.FindDescendant("Shut")->IsActive()) << name;
+        pen.Destroy();
+    }
+
+    RequiredService<PlayerCtrl>().IsGodMode = false;
+    app->Spawn("pivot/interactive/props/Thorns");
+    app->RunSeconds(0.2F);
+    EXPECT_LT(Stats().health.Curr(), Stats().health.Max());
 }
 
 TEST_F(Errands, TheBotTakesTheFreeBooster) {
