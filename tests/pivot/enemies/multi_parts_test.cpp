@@ -70,7 +70,7 @@ TEST(MultiParts, ACarriedPartIsACopyAndOneLetGoIsWholeAgain) {
     Node& hook = *Node::Create("Hook");
     top.TakeDamage(1.5F);
     top.SetParent(&hook);
-    const auto& copy = *hook.GetComponentInChildren<MeshRenderer>();
+    const auto& copy = *Handle(hook.GetComponentInChildren<MeshRenderer>());
     EXPECT_FALSE(own.IsEnabled());
     EXPECT_EQ(copy.SharedMesh(), own.SharedMesh());
     EXPECT_THAT(top.LossyScale(), IsNear(Vec3(2)));
