@@ -1,0 +1,154 @@
+#include "classic/screens.h"
+#include "classic/boosters/ad_booster_place.h"
+#include "classic/boosters/ui_booster_view.h"
+#include "classic_fixture.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "events/ui_events.h"
+#include "model/boosters/ad_booster_component.h"
+#include "model/shop/player_upgrade_shop_so.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace Tarvenhold;
+using namespace Tarvenhold::Classic;
+
+class ClassicScreens : public ClassicFixture {
+protected:
+    static bool IsOpen(Screens screen) { return Oxa::UIEvents::IsWindowOpen(screen); }
+    ADBoosterPlace& Pad() { return app->Get<ADBoosterPlace>("YardPad"); }
+
+    /// Makes the yard's booster this one, and steps on it.
+    void VisitBooster(const BoostData& boost) {
+        Pad().Booster()->Init(boost);
+        StepTo(Pad().GetNode().Position());
+        app->RunSeconds(0.5F);
+    }
+
+    const BoostData haste{StatType::MoveSpeed, StatLayerType::Percent, 0.35F, 8.5F, nullptr};
+};
+
+TEST_F(ClassicScreens, ABoostIsOfferedTakenListedAndRunsOut) {
+    Launch();
+    const float speed = Stat(StatType::MoveSpeed);
+    VisitBooster(haste);
+    EXPECT_TRUE(Sees("Increase by 35%. for 8 seconds"));
+
+    StepTo({});
+    EXPECT_TRUE(IsOpen(Screens::ADBoosterOffser)) << "it is still sliding out";
+    app->RunSeconds(0.5F);
+    EXPECT_FALSE(IsOpen(Screens::ADBoosterOffser));
+
+    VisitBooster(haste);
+    Do("tap WatchForBoost\nawait ADBoosterPlace HandleADResult. Success: True\nwait 1");
+    EXPECT_EQ(app->Logged("rewarded REWARD_GAME_TEMP_STAT_BOOST"), 1);
+    EXPECT_FLOAT_EQ(Stat(StatType::MoveSpeed), speed * 1.35F);
+    EXPECT_TRUE(Sees("0:07"));
+    EXPECT_FALSE(Pad().Booster() || IsOpen(Screens::ADBoosterOffser));
+
+    app->RunSeconds(8);
+    EXPECT_EQ(Stat(StatType::MoveSpeed), speed);
+    EXPECT_FALSE(Scenes::Find<UIBoosterView>());
+}
+
+TEST_F(ClassicScreens, AFailedAdCostsTheBoosterAndShowsANoticeThatGoesByItself) {
+    Launch();
+    VisitBooster(haste);
+    Do("ads fail-load\ntap WatchForBoost\nawait Success: False\nwait 0.5");
+    EXPECT_TRUE(IsOpen(Screens::NoAds));
+    EXPECT_FALSE(Pad().Booster() || Game().GetBoostersContext().IsActive(haste));
+    app->RunSeconds(0.8F);
+    EXPECT_FALSE(IsOpen(Screens::NoAds));
+}
+
+TEST_F(ClassicScreens, ABoostThatTheShopDoesNotSellHasATimerWithoutAnIcon) {
+    Launch();
+    const BoostData vigour{StatType::Hp, StatLayerType::Base, 50, 75.9F, nullptr};
+    Game().GetBoostersContext().AddBoost(vigour);
+    EXPECT_TRUE(Sees("1:15") && Sees("150"));
+    EXPECT_FALSE(
+        Scenes::Find<UIBoosterView>()->GetNode().FindDescendant("Icon")->GetComponent<ui::Image>()->GetSprite());
+    app->RunSeconds(1);
+    EXPECT_TRUE(Sees("1:14"));
+}
+
+TEST_F(ClassicScreens, BoostersSurviveHavingNoPlaceOrNoPreset) {
+    Launch({{"Placeless.yaml", "components: [ADBoostersCtrl]"}});
+    StatsTimeBoosts& settings = Game().ADsSettings().statsTimeBoosts;
+    for (const bool close : {true, false}) {
+        settings.spawnCloseToPlayer = close;
+        app->Spawn("Placeless");
+        app->RunFrames(3);
+    }
+    EXPECT_EQ(Scenes::FindAll<ADBoosterComponent>().size(), 1U);
+
+    for (BoostData& boost : settings.boosts) boost.boosterPrefab = nullptr;
+    ASSERT_TRUE(app->RunUntil([&] { return app->Logged("No ADbooster prefab") == 1; }, settings.showAdDelayRange.y));
+    EXPECT_FALSE(Pad().Booster()) << "its time on the pad is over";
+    settings.boosts.clear();
+    EXPECT_TRUE(app->RunUntil([&] { return app->Logged("No Stats Presets in AD Boosters.") == 1; },
+                              settings.showAdDelayRange.y));
+}
+
+TEST_F(ClassicScreens, TheMoneyOfferGrowsWithSpendingPaysAndLapses) {
+    Launch();
+    Game().ADsSettings().autoGameReward = {Vec2(5), Vec2(2), 0.1F, 0.2F, 50};
+    Earn(1000);
+    Game().GetCurrencies().Withdraw(CurrencyType::Soft, 1000);
+    RequestHide(Screens::GameScreen);
+    RequestShow(Screens::GameScreen);
+    const Node& offer = app->Find("WatchForMoney");
+    EXPECT_FALSE(offer.IsActive());
+
+    Do("wait 2.1\ntap WatchForMoney\nawait UIAutoGameReward HandleADResult. Success: True");
+    EXPECT_NEAR(Coins(), 150, 30);
+    EXPECT_FALSE(offer.IsActive());
+    app->RunSeconds(6.8F);
+    EXPECT_TRUE(offer.IsActive());
+    app->RunSeconds(0.4F);
+    EXPECT_FALSE(offer.IsActive());
+}
+
+TEST_F(ClassicScreens, TheShopIsPointedOutAtTheFirstMoneyAndSells) {
+    Launch();
+    Do("tap OpenShop\nwait 0.1\ntap CloseShop\nwait 0.1");
+    EXPECT_EQ(app->Logged("FirstBuyTutorial is Done!"), 0);
+
+    const StatUpgradeData& first = Game().PStatShop().upgradeStats.front();
+    const float before = Stat(first.stat);
+    const Node& mark = app->Find("UpgradeMark");
+    Earn(first.costFormula.GetValue(0) - 1);
+    EXPECT_TRUE(Sees("Upgrade!"));
+    EXPECT_FALSE(mark.IsActive());
+    Earn(1);
+    EXPECT_TRUE(mark.IsActive());
+
+    Do("tap OpenShop\nawait FirstBuyTutorial is Done!\nwait 0.1\ntap Buy\nwait 0.1\ntap CloseShop\nwait 0.1");
+    EXPECT_GT(Stat(first.stat), before);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(Sees("Upgrade!") || mark.IsActive() || IsOpen(Screens::PStatsShop));
+}
+
+TEST_F(ClassicScreens, TheBarsShowAFullCargoAndTheLastLevel) {
+    Launch();
+    PlayerStore& store = *Model().store;
+    store.AddStoredSize(store.MaxStoreSize() - 0.25F);
+    EXPECT_FALSE(Sees("Cargo is Full"));
+    store.AddStoredSize(0.25F);
+    EXPECT_TRUE(Sees("Cargo is Full"));
+
+    store.InvokeNoSpaceEvent();
+    EXPECT_TRUE(app->Find("NoSpace").IsActive());
+    app->RunSeconds(2);
+    EXPECT_FALSE(app->Find("NoSpace").IsActive());
+
+    const int last = Model().playerLevel->MaxLevel() + 1;
+    ReachLevel(last);
+    EXPECT_TRUE(Sees(std::to_string(last)));
+    EXPECT_EQ(app->Find("Experience").FindDescendant("Fill")->GetComponent<ui::Image>()->FillAmount(), 1);
+}
+
+}  // namespace
+}  // namespace test
