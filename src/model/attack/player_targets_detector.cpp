@@ -14,6 +14,11 @@ void PlayerTargetsDetector::OnCreate() {
     if (autoInit) Init(GetNode());
 }
 
+// A deactivated trigger gets no exits, and a new entry for whatever is inside it when it comes back.
+void PlayerTargetsDetector::OnDisable() {
+    if (!GetNode().IsActiveInHierarchy()) targets.clear();
+}
+
 void PlayerTargetsDetector::Init(Node& playerRoot) {
     if (proxyToPlayerRoot) proxyToPlayerRoot->SetTarget(&playerRoot);
     player = playerRoot.GetComponent<ITarget>();

@@ -16,7 +16,8 @@ class ProxySceneObject;
 namespace Tarvenhold {
 
 /// Lists the targets inside one of the player's triggers: those with a collider on their own object.
-/// A target that is destroyed or goes back to its pool drops out without a notice.
+/// A target that is destroyed or goes back to its pool drops out without a notice, as all do when the
+/// detector's object is deactivated.
 class PlayerTargetsDetector final : public engine::Component, public engine::TriggerListener {
 public:
     /// `playerRoot` carries the `ITarget` that targets are told about.
@@ -45,6 +46,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     bool ListensThrough(const engine::Collider& own) const override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -46,6 +46,21 @@ TEST(BodyEating, LeavesItsOwnTierHigherOnesAndWhatIsHeld) {
     EXPECT_FALSE(held.IsAlive());
 }
 
+TEST(BodyEating, WhatTouchedItAtItsDeathIsOutOfReachAfterTheRespawn) {
+    Arena arena(kSnack);
+    PlayerCtrl& player = arena.StartPlayer();
+    player.GetNode().SetPosition({9, 0, 9});
+    StageEdibleObject& snack = arena.Place("Snack", {9.7F, 9}, -1);
+    snack.SetPlayerIsFocusedToAttack(5, true);
+    arena.RunSeconds(0.2F);
+
+    player.TakeDamage(500);
+    snack.SetPlayerIsFocusedToAttack(5, false);
+    ASSERT_TRUE(arena.RunUntil([&] { return player.IsAlive(); }, 5));
+    arena.RunSeconds(0.2F);
+    EXPECT_TRUE(snack.IsAlive());
+}
+
 TEST(BodyEating, AMouthfulThatIsPooledStillPaysButItsNextLifeIsLeftAlone) {
     for (const bool reused : {false, true}) {
         Arena arena(kSnack);
