@@ -7,7 +7,6 @@ namespace Tarvenhold::Pivot::VosselUpdates {
 
 inline constexpr std::uint8_t PlayerMove = 0;
 inline constexpr std::uint8_t AIMove = 1;
-inline constexpr std::uint8_t Followers = 100;
-inline constexpr std::uint8_t Camera = 255;
+inline constexpr std::uint8_t CameraMove = 255;
 
 }  // namespace Tarvenhold::Pivot::VosselUpdates

@@ -24,7 +24,7 @@ void CameraCtrl::OnCreate() {
 }
 
 void CameraCtrl::OnEnable() {
-    Oxa::FrameUpdates::Subscribe(Oxa::UpdateType::FixedUpdate, VosselUpdates::Camera,
+    Oxa::FrameUpdates::Subscribe(Oxa::UpdateType::FixedUpdate, VosselUpdates::CameraMove,
                                  {this, &CameraCtrl::OnFixedUpdate});
 }
 

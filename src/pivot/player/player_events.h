@@ -17,7 +17,7 @@ ENGINE_ENUM(VosselPlayerEvents, OnEnemyEated, UpgradeTentacle, OnDead, OnStageTr
             OnDamaged)
 
 /// What the player's model is to show. The player raises `ShowAllMeshes` at a respawn; hiding is up to content.
-enum class Vossel_Player_States { ShowAllMeshes, HideAllMeshes };
-ENGINE_ENUM(Vossel_Player_States, ShowAllMeshes, HideAllMeshes)
+enum class Vossel_Player_States { ShowAllMeshes };
+ENGINE_ENUM(Vossel_Player_States, ShowAllMeshes)
 
 }  // namespace Tarvenhold::Pivot
