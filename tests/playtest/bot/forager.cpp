@@ -28,6 +28,7 @@ bool Forager::Act(const Onlooker&) {
 
     if (IsStuck(player->Position(), player->LossyScale().y)) return SteerAlong(Euler(0, detourAngle, 0) * kForward);
 
+    Edible food;
     Vec3 toFood;
     Vec3 fromDanger;
     float bestWorth = 0;
@@ -41,11 +42,14 @@ bool Forager::Act(const Onlooker&) {
             continue;
         }
         const float worth = std::sqrt(edible->RewardExp()) / (1 + distance);
-        if (worth <= bestWorth || !IsInSight(*player, edible->Position())) continue;
+        if (worth <= bestWorth || std::ranges::count(spurned, edible) > 0) continue;
+        if (!IsInSight(*player, edible->Position())) continue;
+        food = edible;
         bestWorth = worth;
         const bool isInReach = edible->Tier() == player->Tier() && distance < kLingerDistance;
         toFood = Normalized(way) * (isInReach ? 0.3F : 1.0F);
     }
+    Pursue(food);
     // A little sideways too, or a hunter right in front of the food would hold it still.
     return SteerAlong(toFood + fromDanger + Cross(kUp, fromDanger) * 0.5F);
 }
@@ -58,6 +62,15 @@ bool IsInSight(const PlayerCtrl& player, Vec3 point) {
         if (Physics::Raycast(player.Position() + kUp + flank * side, way, Length(way), walls)) return false;
     }
     return true;
+}
+
+void Forager::Pursue(Edible food) {
+    constexpr float kPatience = 3;
+    if (food != pursued || (food && food->FocusedTentacles() > 0)) pursuedSince = Time::Now();
+    pursued = food;
+    if (Time::Now() - pursuedSince < kPatience) return;
+    std::ranges::rotate(spurned, spurned.begin() + 1);
+    spurned.back() = food;
 }
 
 bool Forager::IsStuck(Vec3 position, float size) {

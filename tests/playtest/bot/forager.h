@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "playtest/bot/bot.h"
 
 namespace Tarvenhold::Pivot {
 class PlayerCtrl;
-}
+class StageEdibleObject;
+}  // namespace Tarvenhold::Pivot
 
 namespace playtest {
 
@@ -14,6 +17,10 @@ public:
     bool Act(const Onlooker& screen) override;
 
 private:
+    using Edible = engine::Handle<Tarvenhold::Pivot::StageEdibleObject>;
+
+    /// Gives up on food that it has not hooked for a while, or it would circle a hunter that stands over it for good.
+    void Pursue(Edible food);
     /// Food behind something too big holds a player in place; after a while they try another way.
     bool IsStuck(engine::Vec3 position, float size);
 
@@ -21,6 +28,10 @@ private:
     float lastPlaceTime = 0;
     float detourAngle = 0;
     float detourEnd = 0;
+    Edible pursued;
+    float pursuedSince = 0;
+    /// The last few that it has given up on.
+    std::array<Edible, 4> spurned;
 };
 
 /// Whether no fence or wall would stop the player on the straight way to the point.
