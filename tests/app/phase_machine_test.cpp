@@ -126,6 +126,17 @@ TEST(PhaseMachine, CyclesThroughTheReusablePhasesOrStaysOnTheLast) {
     EXPECT_EQ(game.Logged("NO REUSABLE PHASES FOUND"), 1);
 }
 
+TEST(PhaseMachine, TheRandomizerShufflesEachRoundButItsLastPhase) {
+    const std::string played = Game(
+                                   "{UseStartPhaseIndex: false, RandomizeOnEnd: true, Levels: [{type: NamedPhase, "
+                                   "name: A}, {type: NamedPhase, "
+                                   "name: B}, {type: NamedPhase, name: C}, {type: NamedPhase, name: D}]}")
+                                   .Pass(8);
+    EXPECT_THAT(played, testing::MatchesRegex("ABCD...D"));
+    EXPECT_THAT(played.substr(4, 3), testing::UnorderedElementsAre('A', 'B', 'C'));
+    EXPECT_NE(played.substr(4, 3), "ABC");
+}
+
 TEST(PhaseMachine, FollowsARemoteOrderOnlyWhenSomethingIsLeftOfIt) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({\"Indexes\":[2,2,0,7]})", "CAC"}, {R"({\"Indexes\":[7,-1]})", "ABC"}, {"nonsense", "ABC"}};

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "framework/helpers/base_state.h"
 #include "framework/helpers/dispatched_type.h"
 #include "framework/helpers/game_stream.h"
 #include "framework/logging/logger_service.h"
@@ -87,6 +88,43 @@ TEST(GameStream, AListenersErrorDoesNotStopTheOthers) {
     EXPECT_EQ(calls, 1);
 }
 
+struct Machine final : Dravik::IStateObject<Dravik::IBaseState> {
+    Dravik::IBaseState* CurrentState() const override { return current; }
+    void SetCurrentState(Dravik::IBaseState* state) override { current = state; }
+    void SetPreviousState(Dravik::IBaseState*) override {}
+
+    Dravik::IBaseState* current = nullptr;
+    std::string steps;
+};
+
+struct Step : Dravik::ABaseState<Machine, Step, Dravik::IBaseState> {
+    using ABaseState::ABaseState;
+    void Enabled() override { StateOwner.steps += "in "; }
+    void Enabled(const Dravik::Pack&) override {}
+    void Disabled() override { StateOwner.steps += "out "; }
+};
+
+struct SpecialStep final : Step {
+    using Step::Step;
+};
+
+TEST(BaseState, GoesOnlyToAListedStateOfExactlyThatClass) {
+    test::TestApp app;
+    Machine machine;
+    Step first(machine);
+    SpecialStep special(machine);
+    first.AvailableStates = {&special};
+    machine.current = &first;
+
+    EXPECT_THROW(first.GotoState<Step>(), std::logic_error);
+    EXPECT_EQ(machine.current, &first);
+    EXPECT_EQ(machine.steps, "out ");
+    first.GotoState<SpecialStep>();
+    EXPECT_EQ(machine.current, &special);
+    special.GotoState(first);
+    EXPECT_EQ(machine.steps, "out out in out in ");
+}
+
 TEST(DistanceAlarm, WarnsWhileTheTargetIsCloseAndEndsOnce) {
     test::TestApp app;
     auto& alarm = *Node::Create("Alarm")->AddComponent<CorvelUtils::DistanceAlarmerObj>();
@@ -110,6 +148,7 @@ TEST(Utilities, SplitTextsAndFitAspects) {
     EXPECT_THROW(GetKeyCodesFromString("?"), std::invalid_argument);
     EXPECT_NEAR(CalculateDistanceByAspect({16, 9}, {2, 5}), 5, 1e-4F);
     EXPECT_THAT(RandomizeList<int>({1, 2, 3}), testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_EQ(GetVariableName<&SoundData::Volume>(), "Volume");
 }
 
 }  // namespace

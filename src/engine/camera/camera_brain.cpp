@@ -54,7 +54,8 @@ void CameraBrain::OnCameraStage() {
 
 void CameraBrain::OnGui(Gui& gui) {
     if (!useGuiLayout || !live) return;
-    gui.ScrollArea("Camera brain", {0, Gui::Size().y - 40, 200, 40}, [&] { gui.Box(live->Name()); });
+    // Above the debug console's tab.
+    gui.ScrollArea("Camera brain", {0, Gui::Size().y - 88, 140, 40}, [&] { gui.Box(live->Name()); });
 }
 
 void CameraBrain::SwitchTo(VirtualCamera& next) {

@@ -45,29 +45,38 @@ void FxManager::ShowFx(std::string_view type, Vec3 position, Vec3 scale, bool re
 }
 
 Node* FxManager::PlaceFx(std::string_view type, Vec3 position, bool removeAudioSourceFromFx) {
+    PartSysCtrl* instance = GetFx(type, removeAudioSourceFromFx);
+    if (!instance) return nullptr;
+    Node& node = instance->GetNode();
+    node.SetPosition(position + effects.find(type)->second.offset);
+    node.SetActive(true);
+    return &node;
+}
+
+PartSysCtrl* FxManager::GetFx(std::string_view type, bool removeAudioSourceFromFx) {
     const auto found = effects.find(type);
     if (!_flag_activated) {
         Log::Warning("FxManager is not ACTIVATED!!!");
     } else if (found == effects.end()) {
         Log::Warning("'{}' Fx is not FOUND in collection", type);
-    } else if (!found->second.prefab) {
+    } else if (!found->second.original) {
         Log::Warning("'{}' Fx is NULL in collection", type);
     } else {
-        Node& node = GetFx(found->second, removeAudioSourceFromFx).GetNode();
-        node.SetPosition(position + found->second.offset);
-        node.SetActive(true);
-        return &node;
+        return &TakeInstance(found->second, removeAudioSourceFromFx);
     }
     return nullptr;
 }
 
-PartSysCtrl& FxManager::GetFx(Effect& effect, bool removeAudioSourceFromFx) {
+PartSysCtrl& FxManager::TakeInstance(Effect& effect, bool removeAudioSourceFromFx) {
     for (const Handle<PartSysCtrl>& pooled : effect.pool) {
         if (pooled && !pooled->IsWorking()) return *pooled;
     }
-    ParticleSystem& instance = *Instantiate(*effect.prefab);
+    ParticleSystem& instance = *Instantiate(*effect.original);
     instance.GetNode().SetParent(&GetNode());
-    if (auto* source = instance.GetComponent<AudioSource>(); source && removeAudioSourceFromFx) source->Destroy();
+    if (auto* source = instance.GetComponent<AudioSource>(); source && removeAudioSourceFromFx) {
+        source->Stop();  // it may have started with its object, and goes only at the frame's end
+        source->Destroy();
+    }
     PartSysCtrl& ctrl = *effect.pool.emplace_back(instance.GetNode().AddComponent<PartSysCtrl>());
     ctrl.Init(instance);
     return ctrl;

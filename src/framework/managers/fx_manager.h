@@ -50,17 +50,19 @@ public:
 
     void ShowFx(std::string_view type, engine::Vec3 position, bool removeAudioSourceFromFx = false);
     void ShowFx(std::string_view type, engine::Vec3 position, engine::Vec3 scale, bool removeAudioSourceFromFx = false);
+    /// Gives the instance shown; null, with a warning, when there is nothing to show.
+    engine::Node* PlaceFx(std::string_view type, engine::Vec3 position, bool removeAudioSourceFromFx = false);
+    /// A finished instance, or else a new one; null, with a warning, when the key gives none.
+    PartSysCtrl* GetFx(std::string_view type, bool removeAudioSourceFromFx = false);
 
 private:
     struct Effect {
-        engine::Handle<engine::ParticleSystem> prefab;
+        engine::Handle<engine::ParticleSystem> original;
         engine::Vec3 offset;
         std::vector<engine::Handle<PartSysCtrl>> pool;
     };
 
-    /// Null, with a warning, when there is nothing to show.
-    engine::Node* PlaceFx(std::string_view type, engine::Vec3 position, bool removeAudioSourceFromFx);
-    PartSysCtrl& GetFx(Effect& effect, bool removeAudioSourceFromFx);
+    PartSysCtrl& TakeInstance(Effect& effect, bool removeAudioSourceFromFx);
 
     std::map<std::string, Effect, std::less<>> effects;
     bool _flag_activated = false;

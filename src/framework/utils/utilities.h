@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "engine/core/delegate.h"
 #include "engine/input/key.h"
 #include "engine/math/color.h"
@@ -52,6 +54,16 @@ T* CopyComponent(const T& original, engine::Node& destination) {
     T* copy = destination.AddComponent<T>();
     engine::FieldList::Of(original).Copy(&original, copy, {});
     return copy;
+}
+
+/// `GetVariableName<&Door::width>()` is "width".
+template <auto Member>
+requires std::is_member_object_pointer_v<decltype(Member)> std::string_view GetVariableName() {
+    // The compiler's own name for this function spells out "Member = &Door::width".
+    std::string_view text = std::source_location::current().function_name();
+    text.remove_prefix(text.find("Member = "));
+    text = text.substr(0, text.find_first_of(";]"));
+    return text.substr(text.rfind(':') + 1);
 }
 
 template <engine::DescribedEnum T>
