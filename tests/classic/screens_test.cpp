@@ -3,6 +3,7 @@
 #include "classic/boosters/ui_booster_view.h"
 #include "classic_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "events/ui_events.h"
 #include "model/boosters/ad_booster_component.h"
@@ -56,7 +57,10 @@ TEST_F(ClassicScreens, ABoostIsOfferedTakenListedAndRunsOut) {
 TEST_F(ClassicScreens, AFailedAdCostsTheBoosterAndShowsANoticeThatGoesByItself) {
     Launch();
     VisitBooster(haste);
-    Do("ads fail-load\ntap WatchForBoost\nawait Success: False\nwait 0.5");
+    Do("ads fail-load\ntap WatchForBoost\nawait Success: False");
+    app->Get<ui::Button>("WatchForBoost").clicked();
+    app->RunSeconds(0.5F);
+    EXPECT_EQ(app->Logged("rewarded REWARD_GAME_TEMP_STAT_BOOST"), 1) << "the offer was already sliding out";
     EXPECT_TRUE(IsOpen(Screens::NoAds));
     EXPECT_FALSE(Pad().Booster() || Game().GetBoostersContext().IsActive(haste));
     app->RunSeconds(0.8F);

@@ -33,14 +33,19 @@ void UIBoosterADScreen::OnOpen() {
 }
 
 void UIBoosterADScreen::OnClose() {
-    showADBtn->clicked.Remove(this, &UIBoosterADScreen::ShowAD);
-    closeBtn->clicked.Remove(this, &UIBoosterADScreen::Close);
+    ReleaseButtons();
     if (!isActive) return;
 
-    // Showing runs `OnOpen` again, which sets the flag; only the hide after the slide finds it clear.
+    // Showing runs `OnOpen` again, which has to be undone: an offer that is sliding out cannot be taken.
     ShowWindow();
+    ReleaseButtons();
     isActive = false;
     Slide(false);
+}
+
+void UIBoosterADScreen::ReleaseButtons() {
+    showADBtn->clicked.Remove(this, &UIBoosterADScreen::ShowAD);
+    closeBtn->clicked.Remove(this, &UIBoosterADScreen::Close);
 }
 
 void UIBoosterADScreen::RefreshBoosterPlace(const Handle<ADBoosterPlace>& place) {

@@ -29,6 +29,7 @@ public:
     void OnClose() override;
 
 private:
+    void ReleaseButtons();
     void RefreshBoosterPlace(const engine::Handle<ADBoosterPlace>& place);
     void ShowAD();
     void HandleADResult(bool success);
