@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/guard.h"
+#include "engine/core/object.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,10 @@ void RunningTween::Rewind() {
     loopsDone = 0;
 }
 
+void RunningTween::Complete() const {
+    Guard(subject.Get(), completed);
+}
+
 bool RunningTween::IsOrphaned() const {
     return !std::ranges::all_of(owners, &Identity::IsAlive);
 }
@@ -48,6 +53,7 @@ bool TimedTween::AdvancePass(float& seconds) {
 
 void TweenSequence::Append(std::unique_ptr<RunningTween> step) {
     owners.insert(owners.end(), step->owners.begin(), step->owners.end());
+    if (!subject) subject = step->subject;
     steps.push_back(std::move(step));
 }
 
@@ -57,7 +63,7 @@ bool TweenSequence::AdvancePass(float& seconds) {
         if (!step.IsAlive()) continue;
         if (!step.Advance(seconds)) return false;
         step.Rewind();
-        Guard(nullptr, step.completed);
+        step.Complete();
         if (!IsAlive()) return false;
     }
     current = 0;

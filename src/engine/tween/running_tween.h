@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Object;
+
 /// What a `Tween` refers to: the delay, loops and completion around one pass of something.
 class RunningTween : public Tracked {
 public:
@@ -15,6 +17,8 @@ public:
     bool Advance(float& seconds);
     /// Back to before the delay. The starting value is kept.
     void Rewind();
+    /// Calls `completed` inside the callback boundary.
+    void Complete() const;
 
     bool IsAlive() const { return GetIdentity().IsAlive() && !IsOrphaned(); }
     void Kill() { Expire(); }
@@ -26,6 +30,8 @@ public:
     Action completed;
     /// It dies with any of these.
     std::vector<Identity> owners;
+    /// What it moves, or its first step does: the object that an exception is logged with.
+    Handle<Object> subject;
 
 private:
     /// The same as `Advance`, for one loop; the call after the last of a pass starts the next.

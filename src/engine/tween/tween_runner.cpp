@@ -28,7 +28,7 @@ void TweenRunner::Advance() {
         float seconds = tween->unscaled ? Time::UnscaledDelta() : Time::Delta();
         if (!tween->Advance(seconds)) continue;
         tween->Kill();
-        Guard(nullptr, tween->completed);
+        tween->Complete();
     }
     std::erase_if(tweens, [](const auto& tween) { return !tween || !tween->IsAlive(); });
 }

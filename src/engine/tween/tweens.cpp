@@ -21,6 +21,7 @@ public:
     PropertyTween(Target& target, Getter get, Setter set, float seconds, ValueAt valueAt)
         : TimedTween(seconds), target(&target), get(get), set(set), valueAt(std::move(valueAt)) {
         owners.push_back(target.GetIdentity());
+        subject = &target;
     }
 
 private:

@@ -122,7 +122,7 @@ TEST_F(TweenTest, ACompletionMayStartKillAndThrow) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(node.Position(), kUp);
     EXPECT_THAT(node.LocalScale(), IsNear(Vec3(2)));
-    EXPECT_THAT(app.TakeLog(), testing::ElementsAre(testing::HasSubstr("late")));
+    EXPECT_THAT(app.TakeLog(), testing::ElementsAre("[exception] late (in " + node.Describe() + ")"));
 }
 
 }  // namespace
