@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# exit_statuses.sh RUNNER: bad input gives one message and status 2, and a failed step status 1.
+# exit_statuses.sh RUNNER: bad input gives one message and status 2, and a failed step or an exception status 1.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir "$data/content" && echo 'components: [Nonsense]' >"$data/content/Bad.yaml"
+mkdir "$data/throws" && echo 'editions: {pivot: Main}' >"$data/throws/project.yaml"
+echo '{scene: Main, objects: [{name: Loose, components: [FixedJoint]}]}' >"$data/throws/Main.yaml"
 runner=$1
 
 expect() { # STATUS MESSAGE SCRIPT [OPTIONS...]
@@ -15,6 +17,7 @@ expect() { # STATUS MESSAGE SCRIPT [OPTIONS...]
 
 expect 0 "Quit app" "wait 1" --edition demo
 expect 1 "no widget" "tap Nothing" --edition demo
+expect 1 "(in FixedJoint of Loose)" "wait 1" --content "$data/throws"
 expect 2 "line 2 (jump): unknown step" $'wait 1\njump'
 expect 2 "--edition" "" --edition deluxe
 expect 2 "cannot be read" "" --content "$data/missing"

@@ -19,6 +19,12 @@ wander() {
     grep -qsE '"garden-[a-z]+"' "$data/saves/prefs.json" # the count of an eaten kind
 }
 
+if DISPLAY= SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 "$1" --data-dir "$data/saves" 2>"$data/log" ||
+    ! grep -q "no display" "$data/log"; then
+    echo "Without a display the game must say so, and fail"
+    exit 1
+fi
+
 for signal in TERM INT; do
     rm -rf "$data/saves"
     SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 "$1" --data-dir "$data/saves" >"$data/log" 2>&1 &

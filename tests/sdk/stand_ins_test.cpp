@@ -47,6 +47,31 @@ TEST(OfflineAds, NotifyInOrderAndNeverInsideTheCall) {
     }
 }
 
+TEST(OfflineAds, AreInitializedOnlyAfterTheFirstFramesStarts) {
+    struct Subscriber final : Component {
+        void Start() override {
+            AdMediation::Instance().initialized.Add(this, [this](bool success) { heard = success; });
+        }
+        bool heard = false;
+    };
+    test::TestApp app;
+    AdMediation::Instance().Initialize();
+    const Subscriber& subscriber = *Node::Create("Subscriber")->AddComponent<Subscriber>();
+    app.RunFrames(2);
+    EXPECT_TRUE(subscriber.heard);
+}
+
+TEST(OfflineAds, LoadNothingWhileOffline) {
+    test::TestApp app;
+    AdFormat& ads = AdMediation::Instance().Rewarded();
+    for (const bool online : {false, true}) {
+        App::SetOnline(online);
+        ads.Load("unit");
+        app.RunFrames(2);
+        EXPECT_EQ(ads.IsReady("unit"), online);
+    }
+}
+
 TEST(OfflineAnalytics, IsSilentOfflineAndThenGivesTheFilesValues) {
     test::TestApp app;
     Files::Write(App::DataFolder() / "remote-config.json", R"({"a": 2, "b": "two", "levels_index": {"Indexes": [1]}})");

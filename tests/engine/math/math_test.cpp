@@ -35,6 +35,13 @@ TEST(Curve, IsHeldOutsideItsKeysAndSmoothingDoesNotOvershoot) {
     for (float t = 0; t < 1; t += 0.01F) EXPECT_LE(curve.Evaluate(t), 1.1F);
 }
 
+TEST(Gradient, BlendsBetweenItsStopsAndIsHeldOutsideThem) {
+    const Gradient gradient{{{0, kClear}, {1, kBlack}, {3, kWhite}}};
+    EXPECT_EQ(gradient.Evaluate(2), (Color{0.5F, 0.5F, 0.5F, 1}));
+    EXPECT_EQ(gradient.Evaluate(std::nanf("")), kClear);
+    EXPECT_EQ(gradient.Evaluate(kInfinity), kWhite);
+}
+
 TEST(Random, ASavedStateRepeatsItsDrawsAndRangesKeepTheirBounds) {
     RandomGenerator random(7);
     RandomGenerator saved = random;

@@ -282,6 +282,21 @@ TEST_F(PhysicsTest, QueriesSeeChangesOfTheSameFrame) {
     EXPECT_EQ(Physics::OverlapSphere({33.5F, 0, 0}, 1, found, LayerMask::Of(LayerNumber("Ground"))), 0);
 }
 
+TEST_F(PhysicsTest, WritingATransformTeleportsItsBodyPastWhatLiesBetween) {
+    Put("Floor", {});
+    Put("Block", {5, 1, 0});
+    TriggerRecorder& zone = *Put("Zone", {10, 0, 0}).GetComponent<TriggerRecorder>();
+    RigidBody& ball = PutBody("Ball", {0, 0.5F, 0});
+    Step(50);
+    ASSERT_TRUE(ball.IsSleeping());
+    zone.Take();
+
+    ball.GetNode().SetPosition({20, 3, 0});
+    Step(100);
+    EXPECT_THAT(ball.Position(), IsNear({20, 0.5F, 0}, 0.02F));
+    EXPECT_THAT(zone.Take(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, AJointCarriesItsBodyUntilItIsTakenAway) {
     Node& hook = Put("Hook", {0, 10, 0});
     RigidBody& ball = PutBody("Ball", {0, 10, 1});

@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/core/statics.h"
+#include "engine/scene/additive_scenes.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/probe.h"
 
 namespace engine {
@@ -42,6 +46,56 @@ TEST(Scenes, ALoadWaitsForTheNextFrameAndKeepsItsOrder) {
         "A.Disable B.Disable A.Destroy B.Destroy -One C.Create C.Enable +Two C.Start C.Fixed C.Update C.Late End");
     app.RunFrames();
     EXPECT_THAT(Trace(app), testing::StartsWith("C.Disable C.Destroy -Two C.Create"));
+}
+
+TEST(Scenes, AnAddedSceneComesAndGoesOnItsOwnAndAnUnknownOneIsRefused) {
+    TestApp app(kSetup);
+    app.LoadScene("One");
+    EXPECT_FALSE(Scenes::Load("Three"));
+    EXPECT_EQ(app.Logged("[error]"), 1);
+
+    Scenes::Add("Two");
+    app.RunFrames();
+    EXPECT_EQ(Scenes::FindAll<Probe>().size(), 3U);
+    app.TakeLog();
+    Scenes::Unload("Two");
+    app.RunFrames();
+    EXPECT_EQ(Trace(app), "C.Disable C.Destroy");
+    EXPECT_EQ(Scenes::Current(), "One");
+}
+
+TEST(Frame, KeepsItsOrderAndOneTimeOutsideItsFixedSteps) {
+    TestApp app(kSetup);
+    Probe& host = MakeHost(app);
+    std::set<float> times;
+    using enum FrameStage;
+    for (const auto& [stage, word] : std::map<FrameStage, std::string>{{Input, "Input"},
+                                                                       {Physics, "Physics"},
+                                                                       {UiInput, "UiInput"},
+                                                                       {Tweens, "Tweens"},
+                                                                       {Animation, "Animation"},
+                                                                       {Cameras, "Cameras"},
+                                                                       {Visibility, "Visibility"},
+                                                                       {Draw, "Draw"}}) {
+        OnFrame(stage).Add(&host, [&times, word = word] {
+            Log::Info("{}", word);
+            if (!Time::InFixedStep()) times.insert(Time::Now());
+        });
+    }
+    host.StartRoutine(Say(EndOfFrame(), "EndOfFrame"));
+    host.StartRoutine(Say(NextFrame(), "NextFrame"));
+    host.StartRoutine(Say(NextFixedStep(), "NextStep"));
+    Probe& guest = *Node::Create("Guest")->AddComponent<Probe>();
+    guest.ticks = true;
+    guest.Destroy();
+    App::SetFocus(false);
+    app.TakeLog();
+
+    app.RunFrames();
+    EXPECT_EQ(Trace(app),
+              "Input Host.Blur Guest.Blur Guest.Start Guest.Fixed Physics NextStep UiInput Guest.Update NextFrame "
+              "Tweens Animation Guest.Late Cameras Visibility Draw EndOfFrame Guest.Disable Guest.Destroy");
+    EXPECT_EQ(times.size(), 1U);
 }
 
 TEST(Time, FixedStepsFollowScaledTimeAndCatchUpWithinBounds) {

@@ -27,6 +27,71 @@ TEST(Node, AnActiveCopyIsCreatedInsideTheCallParentsFirstAndStartsLater) {
     EXPECT_EQ(Trace(app), "A.Focus B.Focus A.Start B.Start");
 }
 
+struct ITurning {
+    virtual ~ITurning() = default;
+};
+
+struct DoorKey final : Component, ITurning {
+    void OnCreate() override { Log::Info("DoorKey"); }
+
+    int teeth = 0;
+    ENGINE_FIELDS(DoorKey, teeth)
+};
+
+struct Lock final : Component {
+    void OnCreate() override { Log::Info("Lock({})", key->teeth); }
+
+    Handle<DoorKey> key;
+    ENGINE_FIELDS(Lock, key)
+};
+
+const TestApp::Setup kLocked = {
+    {test::TypesOf<DoorKey, Lock>},
+    {{"Door.yaml",
+      "{components: [Lock: {key: Spare}, DoorKey], children: [{name: Spare, components: [DoorKey: {teeth: 4}]}]}"}}};
+
+TEST(Node, TheWholeCopyHasItsFieldsBeforeItsComponentsAreCreatedInOrder) {
+    TestApp app(kLocked);
+    app.Spawn("Door");
+    EXPECT_EQ(Trace(app), "Lock(4) DoorKey DoorKey");
+}
+
+TEST(Node, LookUpWorksByClassOrInterfaceOnInactiveObjectsToo) {
+    TestApp app(kLocked);
+    Node& door = app.Spawn("Door");
+    Node& spare = app.Find("Spare");
+    door.GetComponent<DoorKey>()->Destroy();
+    app.RunFrames();
+    EXPECT_EQ(Scenes::Find<ITurning>(), spare.GetComponent<DoorKey>());
+
+    door.SetActive(false);
+    EXPECT_EQ(door.GetComponent<ITurning>(), nullptr);
+    EXPECT_EQ(dynamic_cast<DoorKey&>(*Handle(door.GetComponentInChildren<ITurning>())).teeth, 4);
+    EXPECT_NE(spare.GetComponentInParent<Lock>(), nullptr);
+    EXPECT_EQ(Scenes::Find<ITurning>(), nullptr) << "only the search of the whole scene passes them over";
+}
+
+TEST(Node, StartRunsOnceAndBeforeTheFirstUpdateOfWhatIsMadeInMidFrame) {
+    TestApp app(kSetup);
+    app.RunFrames();
+    Probe& maker = *Node::Create("Maker")->AddComponent<Probe>();
+    maker.ticks = true;
+    Probe* made = nullptr;
+    maker.during = [&](std::string_view callback) {
+        if (callback != "Update" || made) return;
+        made = Node::Create("Made")->AddComponent<Probe>();
+        made->ticks = true;
+    };
+    app.RunFrames();
+    EXPECT_THAT(Trace(app), testing::EndsWith("Maker.Update Made.Create Made.Enable Made.Start Maker.Late Made.Late"));
+
+    made->GetNode().SetActive(false);
+    made->GetNode().SetActive(true);
+    app.RunFrames();
+    EXPECT_EQ(app.Logged("Made.Update"), 1);
+    EXPECT_EQ(app.Logged("Made.Start") + app.Logged("Made.Create"), 0);
+}
+
 TEST(Node, AnInactiveCopyWaitsAndOneMayDeactivateItselfWhileBeingCreated) {
     TestApp app(kSetup);
     Node& asleep = app.Spawn("Asleep");

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/scene/probe.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
@@ -52,6 +54,24 @@ TEST(Drawing, GroupsMultiplyAndADisabledCanvasDrawsNothing) {
     app.Get<Canvas>("Window").SetEnabled(false);
     EXPECT_TRUE(DrawScreen().Indices().empty());
     EXPECT_TRUE(app.Find("Inner").IsActiveInHierarchy());
+}
+
+TEST(Canvas, WhatIsOnADisabledOneKeepsItsCallbacksRoutinesAndTweens) {
+    UiApp app(" [{name: Inner, components: [Image]}]");
+    Probe& probe = *app.Find("Inner").AddComponent<Probe>();
+    probe.ticks = true;
+    const auto wait = []() -> Routine {
+        co_await Seconds(0.2F);
+        Log::Info("Waited");
+    };
+    probe.StartRoutine(wait());
+    Tweens::FadeTo(app.Get<Image>("Inner"), 0.25F, 0.2F);
+
+    app.Get<Canvas>("Screen").SetEnabled(false);
+    app.RunFrames(30);
+    EXPECT_EQ(app.Logged("Inner.Update"), 30);
+    EXPECT_EQ(app.Logged("Waited"), 1);
+    EXPECT_EQ(app.Get<Image>("Inner").Alpha(), 0.25F);
 }
 
 TEST(Drawing, WorldBarsAreCulledSortedAndBatchedWithoutAllocating) {
