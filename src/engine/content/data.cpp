@@ -36,7 +36,9 @@ private:
         YAML::anchor_t anchor;
     };
 
-    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentStart(const YAML::Mark& mark) override {
+        if (std::exchange(started, true)) Data(At(mark, Kind::Null)).Fail("a file holds one document");
+    }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Data(At(mark, Kind::Null)), anchor); }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
@@ -90,6 +92,7 @@ private:
     }
 
     std::shared_ptr<const std::string> file;
+    bool started = false;
     std::vector<Open> open;
     std::unordered_map<YAML::anchor_t, Data> anchors;
 };
@@ -105,7 +108,9 @@ Data Data::ParseYaml(const std::string& text, const std::string& file) {
     DataBuilder builder(file);
     try {
         std::istringstream stream(text);
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        // Whatever follows the first document would be lost without a word; the builder refuses it.
+        if (parser.HandleNextDocument(builder)) parser.HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
     }

@@ -168,6 +168,7 @@ TEST(Content, AFaultIsReportedWithItsFileAndLine) {
         {"layer: Sky", "unknown layer \"Sky\""},
         {"position: [1, 2]", "expected 3 numbers"},
         {"name: Twice", "\"name\" is given twice"},
+        {"--- {name: Other}", "a file holds one document"},
         {"tag: ]", ""},
     };
     for (const auto& [line, message] : cases) {
