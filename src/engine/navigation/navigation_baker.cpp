@@ -42,7 +42,7 @@ public:
 private:
     void Collect(const Node& node);
     void FillHeightfield();
-    void AddColumns(Shape shape, bool walkable);
+    void AddColumns(ColliderShape shape, bool walkable);
     void BuildPolygons();
     std::vector<unsigned char> BuildTile();
 
@@ -51,8 +51,8 @@ private:
     /// Both in cells.
     const int headroom;
     const int climb;
-    std::vector<Shape> ground;
-    std::vector<Shape> obstacles;
+    std::vector<ColliderShape> ground;
+    std::vector<ColliderShape> obstacles;
 
     rcContext context{false};
     rcHeightfield field;
@@ -80,7 +80,7 @@ void Baker::Collect(const Node& node) {
 
 void Baker::FillHeightfield() {
     Bounds bounds = ground.front().WorldBounds();
-    for (const Shape& shape : ground) {
+    for (const ColliderShape& shape : ground) {
         bounds.Encapsulate(shape.WorldBounds().Min());
         bounds.Encapsulate(shape.WorldBounds().Max());
     }
@@ -93,18 +93,18 @@ void Baker::FillHeightfield() {
                                 &min.x, &max.x, cell, kCellHeight));
 
     // Ground first: where two columns merge, Recast lets the later one say whether the top is walkable.
-    for (const Shape& shape : ground) AddColumns(shape, true);
-    for (const Shape& shape : obstacles) AddColumns(shape, false);
+    for (const ColliderShape& shape : ground) AddColumns(shape, true);
+    for (const ColliderShape& shape : obstacles) AddColumns(shape, false);
     rcFilterLedgeSpans(&context, headroom, climb, field);
     rcFilterWalkableLowHeightSpans(&context, headroom, field);
 }
 
 /// Solid columns, where triangles would leave a walkable floor inside every tall obstacle.
-void Baker::AddColumns(Shape shape, bool walkable) {
+void Baker::AddColumns(ColliderShape shape, bool walkable) {
     // A thin fence or pole must not slip between the cells' centres.
     const float thinnest = cell * 0.75F;
-    if (!walkable && shape.kind == Shape::Kind::Box) shape.halfCore = glm::max(shape.halfCore, thinnest);
-    if (!walkable && shape.kind != Shape::Kind::Box) shape.radius = std::max(shape.radius, thinnest);
+    if (!walkable && shape.kind == ColliderShape::Kind::Box) shape.halfCore = glm::max(shape.halfCore, thinnest);
+    if (!walkable && shape.kind != ColliderShape::Kind::Box) shape.radius = std::max(shape.radius, thinnest);
 
     const Vec3 origin(field.bmin[0], field.bmin[1], field.bmin[2]);
     const Vec3 min = shape.WorldBounds().Min() - kUp;

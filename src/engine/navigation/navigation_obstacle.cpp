@@ -14,10 +14,10 @@ Vec3 NavigationObstacle::PushOut(Vec3 feet, float radius, float height) const {
     if (middle.y + half.y <= feet.y + kAnkleHeight || middle.y - half.y >= feet.y + height) return feet;
 
     // So tall that the nearest way out is never upwards.
-    const Shape column{.kind = Shape::Kind::Box,
-                       .center = {middle.x, feet.y, middle.z},
-                       .rotation = LookRotation(Flat(GetNode().Forward())),
-                       .halfCore = {half.x, half.x + half.z + 1, half.z}};
+    const ColliderShape column{.kind = ColliderShape::Kind::Box,
+                               .center = {middle.x, feet.y, middle.z},
+                               .rotation = LookRotation(Flat(GetNode().Forward())),
+                               .halfCore = {half.x, half.x + half.z + 1, half.z}};
     return column.PushOut(feet, radius);
 }
 

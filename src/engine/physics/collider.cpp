@@ -44,10 +44,10 @@ void SphereCollider::SetRadius(float localRadius) {
     Changed();
 }
 
-Shape SphereCollider::WorldShape() const {
+ColliderShape SphereCollider::WorldShape() const {
     const Pose& pose = GetNode().WorldPose();
     const Vec3 scale = glm::abs(pose.scale);
-    return {.kind = Shape::Kind::Sphere,
+    return {.kind = ColliderShape::Kind::Sphere,
             .center = pose.TransformPoint(Center()),
             .radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z})};
 }
@@ -62,20 +62,20 @@ void CapsuleCollider::SetHeight(float localHeight) {
     Changed();
 }
 
-Shape CapsuleCollider::WorldShape() const {
+ColliderShape CapsuleCollider::WorldShape() const {
     const Pose& pose = GetNode().WorldPose();
     const Vec3 scale = glm::abs(pose.scale);
     const float worldRadius = std::abs(radius) * std::max(scale.x, scale.z);
-    return {.kind = Shape::Kind::Capsule,
+    return {.kind = ColliderShape::Kind::Capsule,
             .center = pose.TransformPoint(Center()),
             .rotation = pose.rotation,
             .halfCore = kUp * std::max(0.0F, height * scale.y / 2 - worldRadius),
             .radius = worldRadius};
 }
 
-Shape BoxCollider::WorldShape() const {
+ColliderShape BoxCollider::WorldShape() const {
     const Pose& pose = GetNode().WorldPose();
-    return {.kind = Shape::Kind::Box,
+    return {.kind = ColliderShape::Kind::Box,
             .center = pose.TransformPoint(Center()),
             .rotation = pose.rotation,
             .halfCore = glm::abs(size * pose.scale) / 2.0F};

@@ -22,7 +22,7 @@ public:
     /// Null for scenery.
     RigidBody* AttachedBody() const;
 
-    virtual Shape WorldShape() const = 0;
+    virtual ColliderShape WorldShape() const = 0;
 
 protected:
     /// Has the physics world look at this collider again before its next step or query.
@@ -49,7 +49,7 @@ class SphereCollider final : public Collider {
 public:
     float Radius() const { return radius; }
     void SetRadius(float localRadius);
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
 private:
     float radius = 0.5F;
@@ -63,7 +63,7 @@ public:
     void SetRadius(float localRadius);
     float Height() const { return height; }
     void SetHeight(float localHeight);
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
 private:
     float radius = 0.5F;
@@ -75,7 +75,7 @@ private:
 class BoxCollider final : public Collider {
 public:
     Vec3 Size() const { return size; }
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
 private:
     Vec3 size{1};

@@ -64,7 +64,7 @@ void ColliderProxy::Attach() {
     solverBody = body && body->IsSimulated() ? body->solverBody.get() : nullptr;
 }
 
-void ColliderProxy::Reshape(const Shape& next) {
+void ColliderProxy::Reshape(const ColliderShape& next) {
     const bool resized = !bulletShape || next.radius != shape.radius || next.halfCore != shape.halfCore;
     if (!bulletShape || next.rotation != shape.rotation) transform.setRotation(ToBullet(next.rotation));
     transform.setOrigin(ToBullet(next.center));
@@ -72,11 +72,11 @@ void ColliderProxy::Reshape(const Shape& next) {
     if (!resized) return;
 
     switch (shape.kind) {
-        case Shape::Kind::Sphere: bulletShape = &shapeStorage.emplace<btSphereShape>(shape.radius); break;
-        case Shape::Kind::Capsule:
+        case ColliderShape::Kind::Sphere: bulletShape = &shapeStorage.emplace<btSphereShape>(shape.radius); break;
+        case ColliderShape::Kind::Capsule:
             bulletShape = &shapeStorage.emplace<btCapsuleShape>(shape.radius, shape.halfCore.y * 2);
             break;
-        case Shape::Kind::Box: {
+        case ColliderShape::Kind::Box: {
             btBoxShape& box = shapeStorage.emplace<btBoxShape>(ToBullet(shape.halfCore));
             box.setMargin(0);
             bulletShape = &box;

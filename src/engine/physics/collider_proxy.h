@@ -42,13 +42,13 @@ public:
     Handle<RigidBody> body;
     /// Null unless physics moves the body.
     btCollisionObject* solverBody = nullptr;
-    Shape shape;
+    ColliderShape shape;
     btTransform transform;
     const btConvexShape* bulletShape = nullptr;
 
 private:
     void Attach();
-    void Reshape(const Shape& next);
+    void Reshape(const ColliderShape& next);
     void RemoveEntry();
 
     btBroadphaseProxy* entry = nullptr;

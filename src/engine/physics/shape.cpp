@@ -51,23 +51,23 @@ std::optional<ShapeHit> CastBox(const Ray& ray, Vec3 half) {
     return enter.distance >= 0 && enter.distance <= leave ? std::optional(enter) : std::nullopt;
 }
 
-Vec3 ToLocal(const Shape& shape, Vec3 point) {
+Vec3 ToLocal(const ColliderShape& shape, Vec3 point) {
     return Inverse(shape.rotation) * (point - shape.center);
 }
 
 /// In the shape's own space, from the nearest point of its core.
-Vec3 AwayFromCore(const Shape& shape, Vec3 local) {
+Vec3 AwayFromCore(const ColliderShape& shape, Vec3 local) {
     return local - glm::clamp(local, -shape.halfCore, shape.halfCore);
 }
 
 }  // namespace
 
-Vec3 Shape::ClosestPoint(Vec3 point) const {
+Vec3 ColliderShape::ClosestPoint(Vec3 point) const {
     const Vec3 away = AwayFromCore(*this, ToLocal(*this, point));
     return point - rotation * (away - ClampLength(away, radius));
 }
 
-Vec3 Shape::PushOut(Vec3 point, float ballRadius) const {
+Vec3 ColliderShape::PushOut(Vec3 point, float ballRadius) const {
     const float clearance = radius + ballRadius;
     Vec3 local = ToLocal(*this, point);
     const Vec3 away = AwayFromCore(*this, local);
@@ -80,12 +80,12 @@ Vec3 Shape::PushOut(Vec3 point, float ballRadius) const {
     return center + rotation * local;
 }
 
-bool Shape::TouchesBall(Vec3 point, float ballRadius) const {
+bool ColliderShape::TouchesBall(Vec3 point, float ballRadius) const {
     const float reach = radius + ballRadius;
     return SquaredLength(AwayFromCore(*this, ToLocal(*this, point))) <= reach * reach;
 }
 
-std::optional<ShapeHit> Shape::Cast(const Ray& ray) const {
+std::optional<ShapeHit> ColliderShape::Cast(const Ray& ray) const {
     const Ray local{ToLocal(*this, ray.origin), Inverse(rotation) * ray.direction};
     if (SquaredLength(AwayFromCore(*this, local.origin)) < radius * radius) return std::nullopt;
     auto hit = kind == Kind::Box ? CastBox(local, halfCore) : CastCapsule(local, halfCore.y, radius);
@@ -93,7 +93,7 @@ std::optional<ShapeHit> Shape::Cast(const Ray& ray) const {
     return hit;
 }
 
-Bounds Shape::WorldBounds() const {
+Bounds ColliderShape::WorldBounds() const {
     Vec3 extents(radius);
     if (kind != Kind::Sphere) {
         const glm::mat3 axes = glm::mat3_cast(rotation);

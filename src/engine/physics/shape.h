@@ -14,7 +14,7 @@ struct ShapeHit {
 
 /// A collider's volume in the world: all that lies within `radius` of a core.
 /// The core is a point for a sphere, a line along y for a capsule, and all there is to a box.
-struct Shape {
+struct ColliderShape {
     enum class Kind { Sphere, Capsule, Box };
 
     /// The nearest point of the volume; a point inside it is its own.

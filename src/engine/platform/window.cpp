@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the OpenGL driver loaded until the leak check has run. Unloaded, all that its globals hold would count as lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
