@@ -108,7 +108,7 @@ Quat Euler(float x, float y, float z) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 forward = axes[2];
+    const Vec3& forward = axes[2];
     const float level = Length(Flat(forward));
     Vec3 radians(std::atan2(-forward.y, level), 0, 0);
     if (level > 1e-4F) {

@@ -1,5 +1,7 @@
 #include "engine/navigation/navigation_mesh.h"
 
+#include <array>
+
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 

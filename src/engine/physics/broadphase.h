@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "engine/physics/bullet_math.h"

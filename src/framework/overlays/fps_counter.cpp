@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/scene/time.h"
 
 namespace CorvelFramework {

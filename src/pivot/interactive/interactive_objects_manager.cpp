@@ -1,5 +1,7 @@
 #include "pivot/interactive/interactive_objects_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 #include "pivot/category_log.h"
 

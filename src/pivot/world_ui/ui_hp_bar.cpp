@@ -1,5 +1,7 @@
 #include "pivot/world_ui/ui_hp_bar.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 #include "model/economy/numbers_format_so.h"
 

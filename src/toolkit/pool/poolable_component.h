@@ -24,7 +24,7 @@ public:
 
 protected:
     /// Once, when the pool has made the object: after the first `OnEnable` of an active template's copy.
-    virtual void OnCreated() {}
+    virtual void OnCreated() {}  // NOLINT(bugprone-virtual-near-miss): the pool's hook, not the engine's
     /// At each take, with the object placed and active.
     virtual void OnActivated() {}
     /// At each return, also of an item that is in the pool already.

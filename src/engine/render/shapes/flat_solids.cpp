@@ -34,7 +34,7 @@ std::vector<std::array<int, 3>> Triangulate(std::span<const Vec2> outline) {
     const auto isEar = [&](std::array<int, 3> corner) {
         const Vec2 a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
         return Turn(a, b, c) > 0 && std::ranges::none_of(left, [&](int other) {
-                   const Vec2 p = outline[other];
+                   const Vec2& p = outline[other];
                    return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
                });
     };
@@ -55,7 +55,7 @@ Solid Icosahedron() {
     Solid solid;
     for (float a : {-1.0f, 1.0f}) {
         for (float b : {-golden, golden}) {
-            for (Vec3 corner : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)}) solid.AddPoint(glm::normalize(corner));
+            for (const Vec3& corner : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)}) solid.AddPoint(glm::normalize(corner));
         }
     }
     const auto adjacent = [&](int a, int b) {
@@ -183,7 +183,7 @@ Solid Extrusion(std::span<const Vec2> outline, float depth) {
 
     Solid solid;
     for (float z : {depth / 2, -depth / 2}) {
-        for (Vec2 corner : ordered) solid.AddPoint(Vec3(corner, z));
+        for (const Vec2& corner : ordered) solid.AddPoint(Vec3(corner, z));
     }
     for (const auto& [a, b, c] : Triangulate(ordered)) {
         solid.AddFace({a, b, c});

@@ -70,7 +70,7 @@ Vec3 Painter::NormalAt(const Solid::Face& face, int point) const {
     const Vec3 own = Normalized(solid.AreaNormal(face) * 1e6f);
     if (!style.smooth) return own;
     Vec3 sum(0);
-    for (Vec3 other : normalsAround[point]) {
+    for (const Vec3& other : normalsAround[point]) {
         if (glm::dot(own, other) > kCreaseCosine) sum += other;
     }
     return Normalized(sum);

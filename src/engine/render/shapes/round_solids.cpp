@@ -46,7 +46,7 @@ Ring AddRing(Solid& solid, Vec2 radiusAndHeight, Sweep sweep) {
 Solid Revolve(std::span<const Vec2> profile, Sweep sweep) {
     Solid solid;
     std::vector<Ring> rings;
-    for (Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         const bool closesLoop = !rings.empty() && point == profile.front();
         rings.push_back(closesLoop ? rings.front() : AddRing(solid, point, sweep));
     }
@@ -92,7 +92,8 @@ int RowsOr(Sweep sweep, int least, int usual) {
 std::vector<Vec3> Smoothed(std::span<const Vec3> path, int stepsAStretch) {
     std::vector<Vec3> curve;
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        const Vec3 b = path[i], c = path[i + 1];
+        const Vec3& b = path[i];
+        const Vec3& c = path[i + 1];
         const Vec3 a = i > 0 ? path[i - 1] : 2.0f * b - c;
         const Vec3 d = i + 2 < path.size() ? path[i + 2] : 2.0f * c - b;
         for (int step = 0; step < stepsAStretch; ++step) {

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include <boost/core/demangle.hpp>
-
+#include "engine/core/type_name.h"
 #include "engine/storage/storage_error.h"
 
 namespace engine::nrbf {
@@ -32,7 +31,7 @@ void Register(RegisteredClass entry) {
 
 const RegisteredClass& RegisteredByType(std::type_index type) {
     if (const RegisteredClass* known = Find(type, &RegisteredClass::type)) return *known;
-    throw StorageError("The class " + boost::core::demangle(type.name()) + " is not registered for storing");
+    throw StorageError("The class " + FullTypeName(type) + " is not registered for storing");
 }
 
 const RegisteredClass& RegisteredByName(const std::string& name) {
