@@ -55,7 +55,8 @@ Solid Icosahedron() {
     Solid solid;
     for (float a : {-1.0f, 1.0f}) {
         for (float b : {-golden, golden}) {
-            for (const Vec3& corner : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)}) solid.AddPoint(glm::normalize(corner));
+            for (const Vec3& corner : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)})
+                solid.AddPoint(glm::normalize(corner));
         }
     }
     const auto adjacent = [&](int a, int b) {

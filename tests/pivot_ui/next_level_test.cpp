@@ -1,0 +1,124 @@
+#include "events/ui_events.h"
+#include "pivot/small_world.h"
+#include "pivot_ui/controls/ui_level_progress_bar.h"
+#include "pivot_ui/controls/ui_progress_bar.h"
+#include "pivot_ui/screens/ui_go_to_next_level_screen.h"
+#include "playtest/hand.h"
+#include "playtest/onlooker.h"
+#include "sdk/ad_mediation.h"
+#include "sdk/offline/placeholder_ads.h"
+#include "services/ads/ad_service.h"
+
+using namespace engine;
+
+namespace Tarvenhold::Pivot {
+namespace {
+
+using Oxa::UIEvents;
+using Vinteral::AdService;
+
+struct NextLevelWindow : testing::Test, SmallWorld {
+    NextLevelWindow() { Launch(); }
+
+    static bool IsOpen() { return UIEvents::IsWindowOpen(Screens::GoToNextLevel); }
+    static Node& Window() { return Scenes::Find<UIGoToNextLevelScreen>()->GetNode(); }
+
+    static bool CanTap(std::string_view name) {
+        const auto target = playtest::Onlooker().Find(name);
+        return target && target->usable && !target->covered;
+    }
+
+    /// What each of the strip's markers shows, from the left.
+    static std::vector<std::string> Strip() {
+        std::vector<UILevelProgressBar_StageItem*> markers;
+        Window().CollectComponentsInChildren<UILevelProgressBar_StageItem>(markers);
+        std::vector<std::string> shown;
+        for (const auto* marker : markers) {
+            for (const char* state : {"Done", "Current", "Ahead"}) {
+                if (marker->GetNode().FindDescendant(state)->IsActiveInHierarchy()) shown.emplace_back(state);
+            }
+        }
+        return shown;
+    }
+
+    /// Reaches the first level that has an interstitial, and presses Continue with one ready.
+    void ContinueIntoAnInterstitial() {
+        ASSERT_TRUE(RunUntil([] { return AdService::Instance()->IsInterstitialReady(); }, 70));
+        Level().AddExp(300);
+        ShowData data;
+        data.closeWindowCallback = {&Module(), [this] { ++timesContinued; }};
+        UIEvents::SendData(Screens::GoToNextLevel, data);
+        RunSeconds(2);
+        ASSERT_TRUE(CanTap("Continue"));
+        playtest::Hand::Shared().Tap(playtest::Onlooker().Find("Continue")->position);
+        ASSERT_TRUE(RunUntil([this] { return Logged("Showing interstitial ad.") == 1; }, 1));
+    }
+
+    int timesContinued = 0;
+};
+
+TEST_F(NextLevelWindow, AnInterstitialThatFailsToShowLetsThePlayerOnOnce) {
+    sdk::PlaceholderAds::Instance().SetBehaviour(sdk::AdBehaviour::FailShow);
+    ASSERT_NO_FATAL_FAILURE(ContinueIntoAnInterstitial());
+    RunSeconds(0.5F);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(timesContinued, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // Late news of that ad must not close the next stage's window.
+    Level().LevelUp();
+    ASSERT_TRUE(IsOpen());
+    sdk::AdMediation::Instance().Interstitial().hidden.RaiseGuarded(std::string("late"));
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(timesContinued, 1);
+}
+
+TEST_F(NextLevelWindow, ItFadesInWhileTimeStandsStill) {
+    RunSeconds(3);  // until the scene is uncovered
+    Level().LevelUp();
+    Time::SetScale(0);
+    RunSeconds(0.5F);
+    EXPECT_FALSE(CanTap("Continue"));
+    RunSeconds(1.5F);
+    EXPECT_TRUE(CanTap("Continue"));
+}
+
+TEST_F(NextLevelWindow, ClosedInMidFadeItDoesNotPauseTheNextStage) {
+    Level().LevelUp();
+    RunSeconds(1.2F);
+    GoOn();
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(NextLevelWindow, AnAdThatLoadedBeforeItOpenedCanBeClaimed) {
+    RunSeconds(5);
+    ASSERT_TRUE(AdService::Instance()->CanShowRewardedAd());
+    Level().LevelUp();
+    RunSeconds(2);
+    EXPECT_TRUE(CanTap("Claim"));
+}
+
+TEST_F(NextLevelWindow, TheStripAdvancesByTheLevelsGained) {
+    Level().AddExp(200);
+    EXPECT_THAT(Strip(), testing::ElementsAre("Done", "Done", "Current"));
+    GoOn();
+    RunSeconds(2.2F);
+    Level().LevelUp();
+    EXPECT_THAT(Strip(), testing::ElementsAre("Done", "Done", "Done"));
+}
+
+TEST(ProgressBar, AMaximumOfZeroShowsAsFull) {
+    SmallWorld world;
+    world.Launch();
+    Node& node = world.Spawn("pivot/ui/pieces/Bar");
+    UIProgressBar& bar = *node.GetComponent<UIProgressBar>();
+    const ui::Image& fill = *node.FindDescendant("Fill")->GetComponent<ui::Image>();
+    bar.Set(1, 4);
+    EXPECT_EQ(fill.FillAmount(), 0.25F);
+    bar.Set(0, 0);
+    EXPECT_EQ(fill.FillAmount(), 1);
+}
+
+}  // namespace
+}  // namespace Tarvenhold::Pivot
