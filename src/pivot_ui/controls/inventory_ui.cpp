@@ -44,6 +44,7 @@ void InventoryUI::ToggleInventory() {
 }
 
 void InventoryUI::UpdateView() {
+    if (!inventory) return;
     const bool isEmpty = inventory->Items().empty();
     toggleButton->GetNode().SetActive(!isEmpty);
     panel->SetActive(!isEmpty && (panel->IsActive() || (wasEmpty && autoOpenOnFirstItem)));

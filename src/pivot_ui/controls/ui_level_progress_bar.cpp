@@ -35,8 +35,8 @@ void UILevelProgressBar::Build(const ProgressData& data) {
     toChapterItem->SetIcon(data.toChapterSprite);
 
     // One that another strip has taken meanwhile is not this one's to return.
-    std::erase_if(stageItems, [this](const auto& item) { return !Holds(item); });
-    if (std::ssize(stageItems) != data.maxStageLevel) RebuildStageItems(data.maxStageLevel);
+    const bool lostAny = std::erase_if(stageItems, [this](const auto& item) { return !Holds(item); }) > 0;
+    if (lostAny || std::ssize(stageItems) != data.maxStageLevel) RebuildStageItems(data.maxStageLevel);
     for (int i = 0; i < std::ssize(stageItems); ++i) {
         stageItems[i]->SetIsActive(data.currStageLevelIndex >= i, i == data.currStageLevelIndex);
     }

@@ -44,6 +44,7 @@ void UIGoToNextLevelScreen::FadeIn() {
         PauseGame();
         canvasGroup->SetShown(true);
     };
+    fade.Kill();
     canvasGroup->SetShown(false);
     // Unscaled: a tutorial may be slowing time to a stop at this very moment.
     fade = Tweens::FadeTo(*canvasGroup, 1, fadeDuration)
