@@ -28,7 +28,11 @@ void LESDoEventSelector::DoEventInternal(LESAggregator* currAggregator) const {
 }
 
 bool LESDoEventSelector::CanCallEvent() {
-    return std::exchange(lastCallTime, Time::Now()) != Time::Now();
+    // The frame counts too: while a paused window holds the game time, its buttons would otherwise be heard once.
+    const bool isRepeat = lastCallTime == Time::Now() && lastCallFrame == Time::FrameCount();
+    lastCallTime = Time::Now();
+    lastCallFrame = Time::FrameCount();
+    return !isRepeat;
 }
 
 void LESDoDelayedEventSelector::Send(LESAggregator* currAggregator) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/delegate.h"
 #include "events/local/les_event_selector.h"
 #include "toolkit/data_system/packed_data_id.h"
@@ -9,7 +11,8 @@ namespace Oxa::inline Events {
 class LESEventsChannel;
 
 /// An event to raise: first on its channel, then on the hub at its level. One selector raises at most once for each
-/// value of the game time, so only once while time stands still. The hub may be null; without a value it is silent.
+/// value of the game time, and while time stands still at most once a frame. The hub may be null; without a value it
+/// is silent.
 class LESDoEventSelector : public LESEventSelector {
 public:
     using LESEventSelector::LESEventSelector;
@@ -19,7 +22,7 @@ public:
     void DoEventByHashCode(LESAggregator* currAggregator);
     /// At once, however often it has been raised.
     void DoEventInternal(LESAggregator* currAggregator) const;
-    /// True once for each value of the game time.
+    /// True once for each value of the game time, or for each frame while time stands still.
     bool CanCallEvent();
 
     EventLevel eventLevel = EventLevel::Current;
@@ -29,6 +32,7 @@ private:
     virtual void Send(LESAggregator* currAggregator) { DoEventInternal(currAggregator); }
 
     float lastCallTime = -1;
+    std::int64_t lastCallFrame = -1;
     ENGINE_FIELDS(LESDoEventSelector, eventLevel, channel)
 };
 

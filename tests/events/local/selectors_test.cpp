@@ -45,7 +45,7 @@ TEST(Selector, RaisesOnItsChannelAndThenAtItsLevel) {
     }
 }
 
-TEST(Selector, EachCopyRaisesOnceForEachGameTime) {
+TEST(Selector, EachCopyRaisesOnceForEachGameTimeAndEachFrameWhileTimeStandsStill) {
     Stage stage(Family("{enumValue: Cue.A, eventLevel: Root}"));
     Probe& probe = stage.Get<Probe>("Leaf");
     EXPECT_EQ(Send(probe), "Hub Middle Leaf");
@@ -56,7 +56,10 @@ TEST(Selector, EachCopyRaisesOnceForEachGameTime) {
 
     Time::SetScale(0);
     stage.RunFrames(3);
+    EXPECT_EQ(Send(probe), "Hub Middle Leaf") << "a paused shop's button is heard at every click";
     EXPECT_EQ(Send(probe), "");
+    stage.RunFrames();
+    EXPECT_EQ(Send(probe), "Hub Middle Leaf");
     Time::SetScale(1);
     stage.RunFrames();
     EXPECT_EQ(Send(probe), "Hub Middle Leaf");
