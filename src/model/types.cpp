@@ -1,6 +1,7 @@
 #include "model/types.h"
 
 #include "engine/animation/tail_chain.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/types.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

@@ -1,3 +1,6 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/content.h"
 #include "engine/input/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -8,7 +11,10 @@
 #include "pivot/level/upgrade_row.h"
 #include "pivot_ui/shop/ui_pstats_shop_screen.h"
 #include "pivot_ui/shop_fixture.h"
+#include "playtest/hand.h"
+#include "playtest/onlooker.h"
 #include "sdk/offline/placeholder_ads.h"
+#include "toolkit/audio/audio_manager_2d.h"
 
 namespace Tarvenhold::Pivot {
 namespace {
@@ -46,6 +52,37 @@ TEST_F(StatShop, SellsLevelsWhileTheGameStandsStill) {
     ASSERT_TRUE(Tap("CloseShop"));
     EXPECT_EQ(announcements, 2);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StatShop, EveryPurchaseRefusalAndClickIsHeardWhileTheGameStandsStill) {
+    const auto playing = [](std::string_view sound) {
+        const Handle<AudioClip> clip = Content::Find<AudioClip>("sounds/" + std::string(sound));
+        return Oxa::AudioManager2D::Instance().GetSource(clip, Oxa::AudioSettings::Default()).IsPlaying();
+    };
+    Launch();
+    OpenShopWith(120);
+    EXPECT_TRUE(playing("window_open"));
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        app->RunSeconds(1);
+        EXPECT_FALSE(playing("purchase"));
+        const float coins = Coins();
+        ASSERT_TRUE(Tap("Buy"));
+        EXPECT_LT(Coins(), coins);
+        EXPECT_TRUE(playing("purchase")) << purchase;
+    }
+    EXPECT_EQ(Time::Scale(), 0);
+
+    // Every row is greyed out now, and a tap on one is refused out loud.
+    EXPECT_FALSE(Tap("Buy"));
+    const auto greyed = playtest::Onlooker().Find("Buy");
+    ASSERT_TRUE(greyed && !greyed->covered);
+    playtest::Hand::Shared().Tap(greyed->position);
+    app->RunFrames(3);
+    EXPECT_TRUE(playing("denied"));
+    EXPECT_EQ(app->Logged("Not enough money!"), 1);
+    EXPECT_FALSE(playing("window_close"));
+    ASSERT_TRUE(Tap("CloseShop"));
+    EXPECT_TRUE(playing("window_close"));
 }
 
 TEST_F(StatShop, GrantsOneFreeLevelWhileHidden) {

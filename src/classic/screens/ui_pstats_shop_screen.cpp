@@ -43,7 +43,9 @@ void UIPStatsShopScreen::AddRow(const StatUpgradeData& entry) {
 }
 
 void UIPStatsShopScreen::OnRowClicked(UIStatUpgradeItem& row) {
-    if (!statsShopContext->TryUpgrade(row.Context())) return Log::Info("Not enough money!");
+    const bool isBought = statsShopContext->TryUpgrade(row.Context());
+    row.SoundOutcome(isBought);
+    if (!isBought) return Log::Info("Not enough money!");
     row.Refresh(*statsShopContext, shopSettings->toStatColorHex);
     RefreshCanBuy();
 }

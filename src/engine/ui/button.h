@@ -11,6 +11,8 @@ class Graphic;
 class Button final : public Control {
 public:
     Event<> clicked;
+    /// A click while it is not interactable, which does nothing else.
+    Event<> refused;
 
     /// The graphic that carries its colour: `target`, or else its node's image. May be null.
     Graphic* TargetGraphic() const;
@@ -19,6 +21,7 @@ public:
 
 private:
     void OnClick() override { clicked(); }
+    void OnRefusedClick() override { refused(); }
 
     Handle<Graphic> target;
     Color pressedTint{0.86f, 0.86f, 0.86f, 1};

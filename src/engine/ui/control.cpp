@@ -14,12 +14,20 @@ bool Control::IsShown() const {
     return IsActiveAndEnabled();
 }
 
-bool Control::IsUsable() const {
+bool Control::GroupsAllow() const {
     for (const Node* node = &GetNode(); node; node = node->Parent()) {
         const CanvasGroup* group = node->GetComponent<CanvasGroup>();
         if (group && group->IsEnabled() && !group->Interactable()) return false;
     }
-    return interactable && IsShown();
+    return true;
+}
+
+bool Control::IsUsable() const {
+    return interactable && GroupsAllow() && IsShown();
+}
+
+bool Control::IsRefusing() const {
+    return !interactable && GroupsAllow() && IsShown();
 }
 
 Control::Look Control::CurrentLook() const {

@@ -22,6 +22,8 @@ public:
     void SetInteractable(bool value) { interactable = value; }
     /// Whether it would answer a finger now: it is enabled and interactable, and its canvases and groups agree.
     bool IsUsable() const;
+    /// Whether it is there to be tapped, and only its own interactable flag is off.
+    bool IsRefusing() const;
     /// Whether a finger is on it.
     bool IsHeld() const { return held; }
 
@@ -30,6 +32,8 @@ public:
 protected:
     /// Whether it is enabled, below canvases that all are.
     bool IsShown() const;
+    /// Whether no canvas group above it stops it.
+    bool GroupsAllow() const;
 
     // Positions are on the screen.
     virtual void OnPress(Vec2) {}
@@ -38,6 +42,8 @@ protected:
     virtual void OnRelease() {}
     /// After the release of a finger that is still over it.
     virtual void OnClick() {}
+    /// The same, while it is refusing.
+    virtual void OnRefusedClick() {}
     /// The next press landed somewhere else.
     virtual void OnPressElsewhere() {}
     /// Whether it keeps a moving finger, which a scroll view around it would take over otherwise.

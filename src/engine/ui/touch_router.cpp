@@ -30,6 +30,7 @@ void TouchRouter::Route() {
 
 void TouchRouter::Dispatch(const PointerEvent& event) {
     using enum PointerEvent::Kind;
+    LiftRefused(event);
     if (const auto touch = std::ranges::find(touches, event.finger, &Touch::finger); touch != touches.end()) {
         if (event.kind == Move) this->Move(*touch, event.position);
         if (event.kind == Up) Lift(*touch, event.position);
@@ -44,6 +45,7 @@ void TouchRouter::Land(int finger, Vec2 position) {
     const Handle<Control> control = ControlAt(position);
     const Handle<Control> previous = std::exchange(lastPressed, control);
     if (previous && previous != control) Guard(previous.Get(), [&] { previous->OnPressElsewhere(); });
+    if (control && control->IsRefusing()) refusals.push_back({finger, control, position});
     if (control) Press(finger, control.Get(), position);
 }
 
@@ -66,6 +68,19 @@ void TouchRouter::Lift(Touch touch, Vec2 position) {
     if (control && control == touch.control.Get() && control->IsUsable()) {
         Guard(control, [&] { control->OnClick(); });
     }
+}
+
+void TouchRouter::LiftRefused(const PointerEvent& event) {
+    using enum PointerEvent::Kind;
+    const auto refusal = std::ranges::find(refusals, event.finger, &Touch::finger);
+    if (refusal == refusals.end() || event.kind == Wheel) return;
+    const Touch touch = *refusal;
+    const bool stayed = glm::distance(event.position, touch.start) <= kDragThreshold * Canvas::PixelsPerUnit();
+    if (event.kind == Move && stayed) return;
+    refusals.erase(refusal);
+    if (event.kind != Up || !stayed || !touch.control || event.taken) return;
+    Control* control = ControlAt(event.position);
+    if (control == touch.control.Get() && control->IsRefusing()) Guard(control, [&] { control->OnRefusedClick(); });
 }
 
 void TouchRouter::Turn(Vec2 position, Vec2 notches) {

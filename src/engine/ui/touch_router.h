@@ -28,6 +28,7 @@ private:
     void Land(int finger, Vec2 position);
     void Move(Touch touch, Vec2 position);
     void Lift(Touch touch, Vec2 position);
+    void LiftRefused(const PointerEvent& event);
     void Turn(Vec2 position, Vec2 notches);
     void Press(int finger, Control* control, Vec2 position);
     void Release(Touch touch);
@@ -36,6 +37,8 @@ private:
 
     WidgetList widgets;
     std::vector<Touch> touches;
+    /// Fingers on refusing controls, which may be heard to refuse when they lift.
+    std::vector<Touch> refusals;
     Handle<Control> lastPressed;
 };
 

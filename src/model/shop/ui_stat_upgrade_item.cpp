@@ -8,6 +8,7 @@
 #include "model/economy/numbers_format_so.h"
 #include "model/shop/button_style.h"
 #include "model/shop/stats_shop_context.h"
+#include "toolkit/audio/audio_manager_2d.h"
 
 using namespace engine;
 
@@ -58,12 +59,19 @@ bool UIStatUpgradeItem::RefreshCanBuy(const StatsShopContext& shop) {
     return canBuy;
 }
 
+void UIStatUpgradeItem::SoundOutcome(bool isBought) const {
+    Oxa::AudioManager2D::Instance().PlayOneShot(isBought ? purchaseSound : deniedSound);
+}
+
 void UIStatUpgradeItem::OnEnable() {
     upgradeButton->clicked.Add(this, &UIStatUpgradeItem::OnButtonClicked);
+    upgradeButton->refused.Add(this, &UIStatUpgradeItem::OnButtonClicked);
 }
 
 void UIStatUpgradeItem::OnDisable() {
-    if (upgradeButton) upgradeButton->clicked.Remove(this, &UIStatUpgradeItem::OnButtonClicked);
+    if (!upgradeButton) return;
+    upgradeButton->clicked.Remove(this, &UIStatUpgradeItem::OnButtonClicked);
+    upgradeButton->refused.Remove(this, &UIStatUpgradeItem::OnButtonClicked);
 }
 
 }  // namespace Tarvenhold

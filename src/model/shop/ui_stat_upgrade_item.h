@@ -3,6 +3,10 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace engine::ui {
 class Button;
 class Image;
@@ -29,7 +33,10 @@ public:
     /// The price shown.
     float Cost() const { return cost; }
     engine::Handle<engine::ui::Button> UpgradeButton() const { return upgradeButton; }
+    /// Plays the sound of a purchase, or of one that was refused.
+    void SoundOutcome(bool isBought) const;
 
+    /// Raised by a tap on the buy button also while it is greyed out, so that a refusal is heard.
     engine::Event<UIStatUpgradeItem&> OnClick;
 
 private:
@@ -54,9 +61,11 @@ private:
     engine::Handle<engine::ui::Text> maxLevelText;
     engine::Handle<engine::ui::Button> upgradeButton;
     engine::Handle<ButtonStyle> buyButtonStyle;
+    engine::Handle<engine::AudioClip> purchaseSound;
+    engine::Handle<engine::AudioClip> deniedSound;
     ENGINE_FIELDS(UIStatUpgradeItem, upgradeNameText, upgradeDescText, upgradeForegroundsImage, upgradeBackgroundImage,
                   staticLevelText, levelText, staticOpenAtPLevelText, openAtPLevelText, upgradeCostImage,
-                  upgradeCostText, maxLevelText, upgradeButton, buyButtonStyle)
+                  upgradeCostText, maxLevelText, upgradeButton, buyButtonStyle, purchaseSound, deniedSound)
 };
 
 }  // namespace Tarvenhold

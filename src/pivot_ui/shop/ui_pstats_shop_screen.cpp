@@ -82,7 +82,9 @@ void UIPStatsShopScreen::RefreshAll() {
 }
 
 void UIPStatsShopScreen::OnRowClick(UIStatUpgradeItem& row) {
-    if (!statsShopContext->TryUpgrade(row.Context(), false)) return Log::Info("Not enough money!");
+    const bool isBought = statsShopContext->TryUpgrade(row.Context(), false);
+    row.SoundOutcome(isBought);
+    if (!isBought) return Log::Info("Not enough money!");
     RefreshRow(row);
     RefreshCanBuy();
 }
