@@ -45,6 +45,7 @@ void RegisterEventTypes(engine::TypeRegistry& types) {
 
     types.Add<LES_AnimationStateEvent>();
     types.Add<LES_ButtonUI>();
+    types.AddEnum<ButtonCue>();
     types.Add<LES_TimelineListener>();
     types.Add<LES_TimelineMarker>();
     types.Add<LES_TriggerActor>();

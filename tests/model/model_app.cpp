@@ -22,7 +22,7 @@ public:
         namespace fs = std::filesystem;
         for (const fs::path path :
              {"physics.yaml", "ui/icons", "ui/sprites", "shared/creature", "shared/CurrenciesInfo.yaml",
-              "shared/ResourcesInfo.yaml", "shared/NumbersFormat.yaml", "shared/spread.yaml"}) {
+              "shared/ResourcesInfo.yaml", "shared/NumbersFormat.yaml", "shared/spread.yaml", "sounds/step.wav"}) {
             fs::create_directories((Path() / path).parent_path());
             fs::copy(test::ContentFolder() / path, Path() / path);
         }
