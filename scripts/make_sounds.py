@@ -13,8 +13,9 @@ from pathlib import Path
 RATE = 22050
 OUTPUT = Path(__file__).resolve().parent.parent / "content" / "sounds"
 
-PEAK_DB = -9
-LOUDNESS_DB = -16
+# Every effect is brought to one loudness, and the ceiling lies high enough that none has to stay below it.
+PEAK_DB = -6
+LOUDNESS_DB = -18
 LOUDNESS_WINDOW = 0.05
 MUSIC_PEAK_DB = -12
 
@@ -178,7 +179,7 @@ def effects():
 
 
 # Decibels off the common loudness, for the sounds that repeat all the time.
-TRIMS = {"step": -9, "whip": -4, "click": -2, "coin": -2, "convert": -2}
+TRIMS = {"step": -9, "whip": -4, "click": -2}
 
 
 # Music
@@ -229,10 +230,31 @@ def peak(sound):
     return max(map(abs, sound))
 
 
+def biquad(sound, b, a):
+    x1 = x2 = y1 = y2 = 0.0
+    result = []
+    for x in sound:
+        y = (b[0] * x + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2) / a[0]
+        x1, x2, y1, y2 = x, x1, y, y1
+        result.append(y)
+    return result
+
+
+def heard(sound):
+    """Weighs the sound as the ear does in the broadcasters' loudness measure: highs count more, deep lows less."""
+    k = math.tan(math.pi * 1681.97 / RATE)
+    v, q = 10 ** (4 / 20), 0.7072
+    shelf = ([v + math.sqrt(v) * k / q + k * k, 2 * (k * k - v), v - math.sqrt(v) * k / q + k * k],
+             [1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k])
+    k, q = math.tan(math.pi * 38.14 / RATE), 0.5003
+    high_pass = ([1, -2, 1], [1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k])
+    return biquad(biquad(sound, *shelf), *high_pass)
+
+
 def loudness(sound):
-    """The root mean square of the loudest stretch."""
-    window = samples(LOUDNESS_WINDOW)
-    energy = max(sum(value * value for value in sound[i : i + window]) for i in range(0, len(sound), window // 4))
+    """The root mean square of the loudest stretch, as heard."""
+    weighed, window = heard(sound), samples(LOUDNESS_WINDOW)
+    energy = max(sum(value * value for value in weighed[i : i + window]) for i in range(0, len(sound), window // 4))
     return math.sqrt(energy / window)
 
 
