@@ -179,7 +179,7 @@ def effects():
 
 
 # Decibels off the common loudness, for the sounds that repeat all the time.
-TRIMS = {"step": -9, "whip": -4, "click": -2}
+TRIMS = {"step": -12, "whip": -4, "click": -2}
 
 
 # Music
