@@ -6,6 +6,7 @@
 #include "engine/debug/gui.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "playtest/ear.h"
 #include "playtest/hand.h"
 #include "playtest/monkey.h"
 #include "playtest/onlooker.h"
@@ -86,6 +87,11 @@ Step LabelsStep(std::string_view argument) {
     return [](Session&) {
         for (const std::string& label : Onlooker().Labels()) fmt::print("[label] {}\n", label);
     };
+}
+
+Step SoundsStep(std::string_view argument) {
+    if (!argument.empty()) throw BadScript("expected no argument");
+    return [](Session&) { fmt::print("[sounds] {}\n", Ear::Shared().TakeHeard()); };
 }
 
 Step MonkeyStep(std::string_view argument) {

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "engine/math/math.h"
+#include "playtest/ear.h"
 
 namespace playtest {
 
@@ -8,6 +9,7 @@ using namespace engine;
 
 Session::Session(Application& application, std::uint64_t seed) : application(application), seed(seed) {
     Log::Written().Add(this, &Session::OnLine);
+    Ear::Shared();
 }
 
 void Session::RunFrame() {

@@ -51,6 +51,7 @@ Step AdsStep(std::string_view argument) {
     throw BadScript("expected ok, fail-load, fail-show or skip");
 }
 
+// clang-format off
 constexpr std::pair<std::string_view, Step (*)(std::string_view)> kSteps[] = {
     {"wait", WaitStep},
     {"await", AwaitStep},
@@ -60,12 +61,14 @@ constexpr std::pair<std::string_view, Step (*)(std::string_view)> kSteps[] = {
     {"stick", StickStep},
     {"key", KeyStep},
     {"labels", LabelsStep},
+    {"sounds", SoundsStep},
     {"monkey", MonkeyStep},
     {"shot", ShotStep},
     {"ads", AdsStep},
     {"play", PlayStep},
     {"play-until", PlayUntilStep},
 };
+// clang-format on
 
 }  // namespace
 

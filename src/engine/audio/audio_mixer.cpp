@@ -65,6 +65,7 @@ void AudioMixer::Start(Playback playback) {
     playback.startedInPause = isPaused || isAppPaused;
     playback.priority = playback.source->Priority();
     playbacks.insert(std::ranges::lower_bound(playbacks, playback.priority, {}, &Playback::priority), playback);
+    started(*playback.clip);
 }
 
 const AudioMixer::Playback* AudioMixer::ClipOf(const AudioSource& source) const {

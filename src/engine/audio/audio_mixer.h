@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ public:
     };
 
     AudioMixer();
+
+    /// Each clip that starts, a one-shot or not, with or without a device.
+    Event<const AudioClip&> started;
 
     /// The run is silent until it has a device, and with a null one.
     void SetDevice(std::unique_ptr<AudioDevice> value);

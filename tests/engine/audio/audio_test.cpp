@@ -28,8 +28,14 @@ std::string ToneWav() {
 
 class AudioTest : public testing::Test {
 protected:
+    /// The game's own sounds of a catch: the hook, the edible that bursts and the gulp.
+    static constexpr const char* kCatch[] = {"whip", "pop_small", "gulp"};
+
     static test::TestApp::Setup SetupIn(const std::filesystem::path& folder) {
         Files::Write(folder / "tone.wav", ToneWav());
+        for (const std::string name : kCatch) {
+            std::filesystem::copy(test::ContentFolder() / "sounds" / (name + ".wav"), folder / (name + ".wav"));
+        }
         return {.files = {{"Speaker.yaml", "components: [AudioSource: {clip: /tone, playOnEnable: false}]"},
                           {"Quiet.yaml", "{asset: AudioMixerGroup, volume: 0.5}"}},
                 .contentFolder = folder};
@@ -145,6 +151,16 @@ TEST_F(AudioTest, TwentySoundsAtOnceDoNotClip) {
     const Vec2 peak = Listen();
     EXPECT_GT(peak.x, 0.6F);
     EXPECT_LT(std::max(peak.x, peak.y), 1.001F);  // A recorder does not clamp: their plain sum is over 10.
+}
+
+TEST_F(AudioTest, TwentyCatchesAtOnceDoNotClip) {
+    for (const char* name : kCatch) {
+        for (int i = 0; i < 20; ++i) source.PlayOneShot(Content::Find<AudioClip>(name));
+    }
+    settlingFrames = 0;
+    const Vec2 peak = Listen();
+    EXPECT_GT(peak.x, 0.3F);
+    EXPECT_LT(std::max(peak.x, peak.y), 1.001F);
 }
 
 TEST_F(AudioTest, TheLeastImportantSoundLosesItsVoiceUntilOneIsFree) {
