@@ -17,6 +17,7 @@ constexpr Vec2 kMiddle{270, 480};
 struct ButtonTest : testing::Test {
     ButtonTest() {
         button.clicked.Add([this] { ++clicks; });
+        button.refused.Add([this] { ++refusals; });
     }
 
     UiApp app{R"(
@@ -28,6 +29,7 @@ struct ButtonTest : testing::Test {
     Button& button = app.Get<Button>("Go");
     Joystick& joystick = app.Get<Joystick>("Stick");
     int clicks = 0;
+    int refusals = 0;
 };
 
 TEST_F(ButtonTest, ClicksWhenAFingerLandsAndLiftsOnItEvenWhileTimeStandsStill) {
@@ -37,6 +39,22 @@ TEST_F(ButtonTest, ClicksWhenAFingerLandsAndLiftsOnItEvenWhileTimeStandsStill) {
     app.Drag(kMiddle, {kMiddle + 60.0f});
     app.Drag(kMiddle + 60.0f, {kMiddle});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, ReportsATapThatItRefusesButNotADragOrAnotherFinger) {
+    button.SetInteractable(false);
+    app.Tap(kMiddle);
+    EXPECT_EQ(refusals, 1);
+    app.Drag(kMiddle, {kMiddle + 60.0f});
+    app.Drag(kMiddle + 60.0f, {kMiddle});
+    InputFeed::PointerDown(0, kMiddle);
+    InputFeed::PointerUp(1, kMiddle);
+    app.RunFrames();
+    EXPECT_EQ(refusals, 1);
+    InputFeed::PointerUp(0, kMiddle);
+    app.RunFrames();
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ButtonTest, IsSilencedOrPassedByAccordingToWhatIsAroundIt) {
@@ -55,7 +73,7 @@ TEST_F(ButtonTest, IsSilencedOrPassedByAccordingToWhatIsAroundIt) {
         {"covered", [&](bool on) { app.Get<Image>("Cover").SetEnabled(on); }, false},
     };
     for (const auto& [what, hinder, reachesJoystick] : cases) {
-        clicks = 0;
+        clicks = refusals = 0;
         hinder(true);
         InputFeed::PointerDown(0, kMiddle);
         app.RunFrames();
@@ -63,6 +81,7 @@ TEST_F(ButtonTest, IsSilencedOrPassedByAccordingToWhatIsAroundIt) {
         InputFeed::PointerUp(0, kMiddle);
         app.RunFrames();
         EXPECT_EQ(clicks, 0) << what;
+        EXPECT_EQ(refusals, std::string_view(what) == "not interactable") << what;
 
         hinder(false);
         app.Tap(kMiddle);
