@@ -5,8 +5,8 @@
 
 Build first (./check, or the release preset). Ads never load, so no time is owed to them. A game is the
 full-game playtest script, from the first launch to the progress reset; the balance set is chosen as a player's
-would be, by the remote value "BalanceType". Per stage it prints the lowest and highest time in seconds, the
-deaths and the upgrades bought, over all seeds.
+would be, by the remote value "BalanceType". Per stage it prints the lowest and highest, over all seeds, of the
+seconds it took, the deaths in it and the upgrade levels gained in it (bought, or given by what was eaten).
 """
 
 import argparse
@@ -44,18 +44,18 @@ def play(playtest, balance, seed, logs):
 
 
 def read_game(log):
-    """Per stage: time, deaths and upgrades bought."""
+    """Per stage: seconds, deaths and upgrade levels gained."""
     times = {int(n): float(t) for n, t in COMPLETED.findall(log)}
     deaths = {}
     for n in FAILED.findall(log):
         deaths[int(n)] = deaths.get(int(n), 0) + 1
-    # Each stage's end reports the level of every upgrade, which starts at 1; the rises are what was bought.
+    # Each stage's end reports the level of every upgrade, which starts at 1; the rises are what was gained.
     levels, rows = {}, {}
     for n, value in UPGRADE.findall(log):
         levels[int(n)] = levels.get(int(n), 0) + int(value)
         rows[int(n)] = rows.get(int(n), 0) + 1
-    bought = {n: levels[n] - levels.get(n - 1, rows[n]) for n in levels}
-    return {n: (times[n], deaths.get(n, 0), bought.get(n, 0)) for n in range(1, STAGES + 1) if n in times}
+    gained = {n: levels[n] - levels.get(n - 1, rows[n]) for n in levels}
+    return {n: (times[n], deaths.get(n, 0), gained.get(n, 0)) for n in range(1, STAGES + 1) if n in times}
 
 
 def spread(values):
@@ -89,13 +89,13 @@ def main():
 
     for balance, games_of_set in results.items():
         print(f"Set {balance}, {len(games_of_set)} games")
-        print(f"{'stage':>5} {'seconds':>9} {'deaths':>7} {'bought':>7}")
+        print(f"{'stage':>5} {'seconds':>9} {'deaths':>7} {'upgrades':>8}")
         for n in range(1, STAGES + 1):
             rows = [game[n] for game in games_of_set if n in game]
             if not rows:
                 continue
-            times, deaths, bought = zip(*rows)
-            print(f"{n:>5} {spread([round(t) for t in times]):>9} {spread(deaths):>7} {spread(bought):>7}")
+            times, deaths, gained = zip(*rows)
+            print(f"{n:>5} {spread([round(t) for t in times]):>9} {spread(deaths):>7} {spread(gained):>8}")
         totals = [sum(d for _, d, _ in game.values()) for game in games_of_set]
         print(f"deaths a game: {spread(totals)}\n")
     for line in unfinished:
