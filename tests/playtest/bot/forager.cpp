@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
+#include "pivot/boot/player_vossel_context.h"
 #include "pivot/enemies/stage_edible_object.h"
 #include "pivot/player/player_ctrl.h"
 #include "pivot/spawn/spawn_enemies_planner.h"
@@ -66,9 +67,14 @@ bool IsInSight(const PlayerCtrl& player, Vec3 point) {
 
 void Forager::Pursue(Edible food) {
     constexpr float kPatience = 3;
-    if (food != pursued || (food && food->FocusedTentacles() > 0)) pursuedSince = Time::Now();
-    pursued = food;
-    if (Time::Now() - pursuedSince < kPatience) return;
+    // Patience runs while nothing is eaten or hooked, whatever is pursued: wavering between two morsels that a hunter
+    // stands over gets nowhere either.
+    const auto player = Oxa::ServicesStorage::GetService<PlayerVosselContext>();
+    const float exp = player ? player->playerLevelCtrl->CurrExp() : 0;
+    if (exp > lastExp || (food && food->FocusedTentacles() > 0)) lastProgressTime = Time::Now();
+    lastExp = exp;
+    if (Time::Now() - lastProgressTime < kPatience) return;
+    lastProgressTime = Time::Now();
     std::ranges::rotate(spurned, spurned.begin() + 1);
     spurned.back() = food;
 }

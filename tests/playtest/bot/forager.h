@@ -19,7 +19,8 @@ public:
 private:
     using Edible = engine::Handle<Tarvenhold::Pivot::StageEdibleObject>;
 
-    /// Gives up on food that it has not hooked for a while, or it would circle a hunter that stands over it for good.
+    /// Gives up on food when it has eaten and hooked nothing for a while, or it would circle a hunter that stands over
+    /// food for good.
     void Pursue(Edible food);
     /// Food behind something too big holds a player in place; after a while they try another way.
     bool IsStuck(engine::Vec3 position, float size);
@@ -28,8 +29,8 @@ private:
     float lastPlaceTime = 0;
     float detourAngle = 0;
     float detourEnd = 0;
-    Edible pursued;
-    float pursuedSince = 0;
+    float lastExp = 0;
+    float lastProgressTime = 0;
     /// The last few that it has given up on.
     std::array<Edible, 4> spurned;
 };

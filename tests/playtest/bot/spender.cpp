@@ -10,9 +10,15 @@ bool Spender::Act(const Onlooker& screen) {
 }
 
 bool Spender::TakeFirstOffer(const Onlooker& screen) {
-    if (hasTakenOffer) return false;
-    hasTakenOffer = TryTap(screen, "TakeOffer");
-    return hasTakenOffer || TryTap(screen, "Gift");
+    if (hasSeenOffer) return false;
+    if (TryTap(screen, "TakeOffer")) {
+        hasSeenOffer = true;
+        return true;
+    }
+    // An offer whose ad has not loaded cannot be taken. One look at that is enough: it is closed, and the gifts
+    // after it are left alone, or the bot would spend its time opening and shutting them.
+    hasSeenOffer = screen.Find("TakeOffer").has_value();
+    return !hasSeenOffer && TryTap(screen, "Gift");
 }
 
 }  // namespace playtest
