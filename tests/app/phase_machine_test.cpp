@@ -1,4 +1,6 @@
 #include "app/types.h"
+#include "engine/debug/gui.h"
+#include "engine/input/screen.h"
 #include "engine/storage/files.h"
 #include "framework/demo/scene_ctrl.h"
 #include "framework/options/ui_options.h"
@@ -193,6 +195,26 @@ TEST(DebugOptions, WorkByTouch) {
     game.Play("wait 0.2\ntap More\ntap Less\ntap Ping");
     EXPECT_THAT(heard, testing::ElementsAre(2, 1, -1));
     EXPECT_THROW(game.Play("tap LOAD"), playtest::StepFailed) << "the group of that title was replaced";
+}
+
+TEST(DebugOptions, TheLogShowsLinesWithoutTagsAndClosesFromItsTab) {
+    Game game(kThreePhases, {}, true);
+    game.AwaitLevel();
+    const auto shows = [](std::string_view text) {
+        return std::ranges::any_of(Gui::ShownItems(),
+                                   [&](const Gui::Item& item) { return item.text.find(text) != std::string::npos; });
+    };
+    for (int i = 0; i < 40; ++i) Log::Info("a line to fill the screen");
+    Log::Info("<color=#00FF00>Saves:</color> <b>written</b>");
+    game.Play("tap LOG\nwait 0.2");
+    EXPECT_TRUE(shows("Saves: written"));
+    EXPECT_FALSE(shows("<color"));
+    constexpr float kTabs = 64;  // the column of tabs on the right
+    EXPECT_TRUE(std::ranges::none_of(Gui::ShownItems(), [](const Gui::Item& item) {
+        return item.area.max.x > static_cast<float>(Screen::Width()) - kTabs;
+    })) << "the log covers the tab that closes it";
+    game.Play("tap LOG\nwait 0.2");
+    EXPECT_FALSE(shows("Saves: written"));
 }
 
 }  // namespace

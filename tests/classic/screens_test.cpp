@@ -35,7 +35,7 @@ TEST_F(ClassicScreens, ABoostIsOfferedTakenListedAndRunsOut) {
     Launch();
     const float speed = Stat(StatType::MoveSpeed);
     VisitBooster(haste);
-    EXPECT_TRUE(Sees("Increase by 35%. for 8 seconds"));
+    EXPECT_TRUE(Sees("Increase by 35% for 8 seconds"));
 
     StepTo({});
     EXPECT_TRUE(IsOpen(Screens::ADBoosterOffser)) << "it is still sliding out";

@@ -107,6 +107,16 @@ TEST_F(Rage, TutorialDoesNotWaitForAButtonThatCannotBePressed) {
     EXPECT_FALSE(IsOpen(Screens::Tutorial_RageMode));
 }
 
+TEST_F(Rage, WithoutAChargeTheButtonWaitsForAnAd) {
+    sdk::PlaceholderAds::Instance().SetBehaviour(sdk::AdBehaviour::FailLoad);
+    Unlock("_initialCharges: 0");
+    app->RunSeconds(2);
+    EXPECT_FALSE(Tap("StartRage")) << "it would look ready, and do nothing";
+
+    Vinteral::AdService::Instance()->OnCanShowRewardedAdChanged(true);
+    EXPECT_TRUE(Tap("StartRage"));
+}
+
 TEST_F(Rage, ChargesAreSoldForAdsThatPlay) {
     Launch();
     OpenShopWith(50);

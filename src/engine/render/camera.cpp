@@ -22,9 +22,13 @@ void Camera::OnDisable() {
 }
 
 Vec2 Camera::HalfViewAt(float depth) const {
-    const float halfHeight = orthographic ? std::max(orthographicSize, 0.001f)
-                                          : depth * std::tan(Clamp(fieldOfView, 1, 179) * kDegreesToRadians / 2);
-    return Screen::Size() * (halfHeight / Screen::Size().y);
+    if (orthographic) return Screen::Size() * (std::max(orthographicSize, 0.001f) / Screen::Size().y);
+    // A phone taller than 9:16 sees as far to either side as a 9:16 one, and further up and down, so that what
+    // stands beside the creature stays in view.
+    constexpr float kNarrowest = 9.0f / 16;
+    const Vec2 size = Screen::Size();
+    const float halfHeight = depth * std::tan(Clamp(fieldOfView, 1, 179) * kDegreesToRadians / 2);
+    return size * (halfHeight * std::max(1.0f, kNarrowest * size.y / size.x) / size.y);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {

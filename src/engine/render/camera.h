@@ -13,7 +13,7 @@ public:
     /// The camera that the picture is taken with: the one enabled last. Null when there is none.
     static Camera* Main();
 
-    /// Vertical, in degrees.
+    /// Vertical, in degrees, on a screen of 9:16 or wider; a narrower one keeps the width that 9:16 would see.
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     /// Half the height of the view, for a camera that is `orthographic`.

@@ -37,11 +37,12 @@ void ShowUntouchable(ui::CanvasGroup& group) {
 }  // namespace
 
 void UIRageModeReward::PreparedState::Enter() {
-    const UIRageModeReward& widget = Owner();
+    UIRageModeReward& widget = Owner();
     widget._preparedLayoutCanvasGroup->SetShown(true);
     widget._activeLayoutCanvasGroup->SetShown(false);
     widget._cooldownLayoutCanvasGroup->SetShown(false);
-    widget._rageModeButton->SetInteractable(true);
+    // Live with a charge or an ad to show; else it would look ready beside its loading mark, and do nothing.
+    widget.RefreshAdReadiness();
     widget.RefreshChargeDisplay();
 }
 

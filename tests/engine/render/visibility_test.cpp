@@ -1,3 +1,4 @@
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "support/test_app.h"
@@ -47,6 +48,19 @@ TEST_F(Visibility, CameraConvertsBetweenWorldViewportAndScreen) {
     EXPECT_THAT(ray.PointAt(Distance(ray.origin, point)), IsNear(point, 0.01F));
     EXPECT_TRUE(camera.ViewFrustum().Intersects({camera.ViewportToWorldPoint({0.99F, 0.01F, 12})}));
     EXPECT_FALSE(camera.ViewFrustum().Intersects({camera.ViewportToWorldPoint({1.01F, 0.5F, 12})}));
+}
+
+TEST_F(Visibility, ATallerScreenSeesAsWideAsNineBySixteen) {
+    struct Case {
+        glm::ivec2 screen;
+        Vec2 corner;  // where the top right corner of the view lies, 10 m ahead
+    };
+    for (const auto& [screen, corner] : {Case{{540, 960}, {5.625F, 10}}, Case{{540, 1260}, {5.625F, 13.125F}},
+                                         Case{{720, 960}, {7.5F, 10}}, Case{{1600, 900}, {17.778F, 10}}}) {
+        Screen::Resize(screen.x, screen.y);
+        EXPECT_THAT(Camera::Main()->WorldToViewportPoint({corner, 0}), IsNear({1, 1, 10}, 0.001F))
+            << screen.x << " by " << screen.y;
+    }
 }
 
 TEST_F(Visibility, NoticesFollowTheFrustumAndActivation) {
