@@ -1,10 +1,13 @@
 #include "app/types.h"
+#include "engine/debug/gui.h"
 #include "engine/storage/files.h"
 #include "framework/demo/scene_ctrl.h"
 #include "framework/options/ui_options.h"
 #include "framework/phaser/first_load.h"
 #include "framework/saves/binary_serializer.h"
 #include "framework/saves/data_manager.h"
+#include "playtest/hand.h"
+#include "playtest/onlooker.h"
 #include "playtest/script.h"
 #include "support/test_app.h"
 
@@ -193,6 +196,28 @@ TEST(DebugOptions, WorkByTouch) {
     game.Play("wait 0.2\ntap More\ntap Less\ntap Ping");
     EXPECT_THAT(heard, testing::ElementsAre(2, 1, -1));
     EXPECT_THROW(game.Play("tap LOAD"), playtest::StepFailed) << "the group of that title was replaced";
+}
+
+TEST(DebugOverlays, TheLogViewerShowsTextAsItReadsAndLeavesItsTabsWithinReach) {
+    Game game(kThreePhases, {}, true);
+    game.AwaitLevel();
+    for (int row = 0; row < 40; ++row) Log::Info("<color=#64D90B>Row {}</color> done", row);
+    game.Play("tap LogTab\nwait 0.2");
+    const Node& viewer = game.Find("LogViewer");
+    ASSERT_TRUE(viewer.IsActive());
+
+    std::vector<std::string> texts;
+    for (const Gui::Item& item : Gui::ShownItems()) texts.push_back(item.text);
+    EXPECT_THAT(texts, testing::Contains("Row 39 done"));
+    EXPECT_THAT(texts, testing::Each(testing::Not(testing::HasSubstr("<color"))));
+    for (const char* tab : {"LogTab", "FpsTab", "LevelsTab", "TimersTab"}) {
+        const Vec2 middle = playtest::Onlooker().Find(tab)->position;
+        for (const Gui::Item& item : Gui::ShownItems()) EXPECT_FALSE(item.area.Contains(middle)) << tab << item.text;
+    }
+
+    playtest::Hand::Shared().Tap(playtest::Onlooker().Find("LogTab")->position);
+    game.RunFrames(3);
+    EXPECT_FALSE(viewer.IsActive());
 }
 
 }  // namespace
