@@ -6,6 +6,9 @@
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "toolkit/pool/items_pool.h"
 
 namespace test {
 namespace {
@@ -75,6 +78,40 @@ TEST_F(ClassicEnemies, OneThatBreaksFreeHealsAndOneLetGoDeadGivesNothing) {
     enemy.TakeDamage(1);
     EXPECT_EQ(enemy.SetIsReleased(false).exp, 0);
     EXPECT_TRUE(enemy.IsInPool());
+}
+
+TEST_F(ClassicEnemies, TheBarReadsArmourBeforeHealthAndHidesWhole) {
+    Launch({{"Bar.yaml", "{base: /classic/ui/world/HpBar, components: [Classic.UIHpBar: {showPercentText: true}]}"}});
+    const Handle barTemplate = Content::Find<Node>("Bar")->GetComponent<UIHpBar>();
+    UIHpBar& bar = *Oxa::ItemsPool<UIHpBar>::Instance().GetItem(barTemplate);
+    const auto part = [&](std::string_view name) -> ui::Graphic& {
+        return *Handle(bar.GetNode().FindDescendant(name)->GetComponent<ui::Graphic>());
+    };
+    const auto& percent = dynamic_cast<ui::Text&>(part("Percent"));
+    const struct {
+        bool useArmor;
+        float armor, hp;
+        std::string shown;
+    } cases[] = {{false, 0.5F, 0.999F, "99%"},
+                 {true, 0.5F, 0.2F, "50%"},
+                 {true, 0, 0.3F, "30%"},
+                 {false, 0, 1.5F, "100%"},
+                 {false, 0, -1, "0%"}};
+    for (const auto& [useArmor, armor, hp, shown] : cases) {
+        bar.Init(&Player().GetNode(), {}, useArmor);
+        EXPECT_EQ(percent.GetText(), "100%");
+        bar.SetHpFillValue(hp);
+        bar.SetArmorFillValue(armor);
+        EXPECT_EQ(percent.GetText(), shown) << useArmor << " " << armor << " " << hp;
+    }
+
+    for (const bool visible : {false, true}) {
+        bar.SetVisible(visible);
+        EXPECT_EQ(bar.IsVisible(), visible);
+        EXPECT_EQ(bar.GetComponent<ui::Graphic>()->IsEnabled(), visible);
+        for (const char* name : {"Lost", "Fill", "Armor", "Percent"})
+            EXPECT_EQ(part(name).IsEnabled(), visible) << name;
+    }
 }
 
 TEST_F(ClassicEnemies, APanicModeDecidesWhereAndHowFastItGoes) {

@@ -1,6 +1,7 @@
 #include "classic/screens.h"
 #include "classic/boosters/ad_booster_place.h"
 #include "classic/boosters/ui_booster_view.h"
+#include "classic/scene/tarven_scene_ctrl.h"
 #include "classic_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -152,6 +153,17 @@ TEST_F(ClassicScreens, TheBarsShowAFullCargoAndTheLastLevel) {
     ReachLevel(last);
     EXPECT_TRUE(Sees(std::to_string(last)));
     EXPECT_EQ(app->Find("Experience").FindDescendant("Fill")->GetComponent<ui::Image>()->FillAmount(), 1);
+}
+
+TEST_F(ClassicScreens, EndingTheLevelClosesItsWindowsAndPlaysItAgain) {
+    Launch();
+    app->TakeLog();
+    Scenes::Find<TarvenSceneCtrl>()->EndGame(CorvelFramework::EndModuleType::Pass);
+    app->RunFrames();
+    EXPECT_FALSE(IsOpen(Screens::GameScreen));
+    EXPECT_FALSE(IsOpen(Screens::PlayerInput));
+    ASSERT_TRUE(app->RunUntil([] { return IsOpen(Screens::GameScreen); }));
+    EXPECT_EQ(app->Logged("level-started"), 1);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(ShopTest, ARowShowsItsOffer) {
     row.UpgradeButton()->clicked();
     EXPECT_EQ(shop->GetStatLevel(StatType::Damage), 1);
     row.UpgradeButton()->clicked();
-    EXPECT_THAT(labelsFor(bite), testing::EndsWith("|Lv|3|MAX|"));
+    EXPECT_EQ(labelsFor(bite), "Bite|Lv|3|MAX|") << "no value beyond the last level is offered";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "events/event_aggregator.h"
 #include "events/ui_events.h"
 #include "model/required_service.h"
+#include "model/saving/save_load_manager.h"
 #include "model/shop/ui_stat_upgrade_item.h"
 #include "pivot/level/upgrade_row.h"
 #include "pivot_ui/shop/ui_pstats_shop_screen.h"
@@ -112,6 +113,27 @@ TEST_F(StatShop, UnlocksForGoodAtTheFirstAffordablePrice) {
     EXPECT_TRUE(Tap("UpgradeIcon"));
     EXPECT_TRUE(IsOpen(Screens::PStatsShop));
     EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+}
+
+TEST_F(StatShop, IconsOpenTheShopAfterAProgressResetAndTheRestartThatFollows) {
+    Launch();
+    Earn(50);
+    UIEvents::HideWindow(Screens::Tutorial_PStatsShop);
+
+    // The reset forgets every preference, while the kept shop button stays unlocked and the wallet keeps its coins.
+    SaveLoadManager::DeleteSaves();
+    RequiredService<SaveLoadManager>().Load();
+    HideAllWindows();
+    app->LoadScene("Bench");
+    ShowGameScreen();
+    for (const bool restarted : {false, true}) {
+        if (restarted) Launch();
+        ASSERT_TRUE(Tap("OpenShop")) << restarted;
+        ASSERT_TRUE(Tap("CloseShop")) << restarted;
+        EXPECT_TRUE(Tap("UpgradeIcon")) << restarted;
+        EXPECT_TRUE(IsOpen(Screens::PStatsShop)) << restarted;
+        UIEvents::HideWindow(Screens::PStatsShop);
+    }
 }
 
 TEST_F(StatShop, PaysOnceForEachAdAndRaisesItsOffer) {

@@ -55,7 +55,9 @@ bool UIStatUpgradeItem::RefreshCanBuy(const StatsShopContext& shop) {
 
     const bool unlocked = shop.IsUnlocked(data);
     for (const auto& text : {staticOpenAtPLevelText, openAtPLevelText}) text->GetNode().SetActive(!unlocked);
-    for (const auto& text : {staticLevelText, levelText, upgradeDescText}) text->GetNode().SetActive(unlocked);
+    for (const auto& text : {staticLevelText, levelText}) text->GetNode().SetActive(unlocked);
+    // At the maximum there is no next value to offer, and the description would promise one.
+    upgradeDescText->GetNode().SetActive(unlocked && !shop.IsMaxLevel(data));
     return canBuy;
 }
 

@@ -24,7 +24,8 @@ void UIPStatsShopButton::OnCreated() {
     ServicesStorage::TryGetService(shopContext);
     ServicesStorage::TryGetService(currencies);
     button->clicked.Add(this, [] { UIEvents::ShowWindow(Screens::PStatsShop); });
-    if (IsUnlocked()) return;
+    shownUnlocked = IsUnlocked();
+    if (shownUnlocked) return;
     EnableBehaviors(false);
     currencies->OnCurrencyChange.Add(this, &UIPStatsShopButton::OnCurrencyChange);
 }
@@ -37,7 +38,8 @@ void UIPStatsShopButton::OnCurrencyChange(CurrencyType type, float) {
     Prefs::SetInt(SAVE_KEY, 1);
 }
 
-void UIPStatsShopButton::EnableBehaviors(bool on) const {
+void UIPStatsShopButton::EnableBehaviors(bool on) {
+    shownUnlocked = on;
     for (const Handle<Component>& behavior : behaviors) {
         if (behavior) behavior->SetEnabled(on);
     }

@@ -22,15 +22,19 @@ public:
     static constexpr std::string_view SAVE_KEY = "UIPStatsShopButton-isOpen";
 
     bool IsUnlocked() const;
+    /// As the player sees it. The preference can lag behind: a button found affordable at creation does not store it,
+    /// and a progress reset deletes it while this button, kept across scenes, stays unlocked.
+    bool IsShownUnlocked() const { return shownUnlocked; }
     engine::Handle<engine::ui::Button> Button() const { return button; }
 
 private:
     void OnCreated() override;
     void OnCurrencyChange(CurrencyType type, float balance);
-    void EnableBehaviors(bool on) const;
+    void EnableBehaviors(bool on);
 
     engine::Handle<StatsShopContext> shopContext;
     engine::Handle<Currencies> currencies;
+    bool shownUnlocked = false;
 
     CurrencyType currencyType = CurrencyType::Soft;
     /// Enabled only while it is unlocked.

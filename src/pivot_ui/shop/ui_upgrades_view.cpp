@@ -1,5 +1,6 @@
 #include "pivot_ui/shop/ui_upgrades_view.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "events/ui_events.h"
@@ -55,7 +56,11 @@ void UIUpgradesView::RefreshLevels() {
 }
 
 void UIUpgradesView::OpenShop_Click() {
-    if (Prefs::GetInt(UIPStatsShopButton::SAVE_KEY) != 1 || !shopContext || !currencies) return;
+    // The icons follow the shop button the player sees, not only the preference, which can lag behind it.
+    const UIPStatsShopButton* shopButton = Scenes::Find<UIPStatsShopButton>();
+    const bool unlocked =
+        Prefs::GetInt(UIPStatsShopButton::SAVE_KEY) == 1 || (shopButton && shopButton->IsShownUnlocked());
+    if (!unlocked || !shopContext || !currencies) return;
     Oxa::UIEvents::ShowWindow(Screens::PStatsShop);
 }
 
