@@ -44,7 +44,7 @@ private:
 
 void WaitForAD::Enter() {
     Context().adPanel->SetActive(false);
-    showTime = Time::Now() + RandomIn(Context().adSettings->autoGameReward.showAdDelayRange);
+    showTime = Time::Now() + RandomRange(Context().adSettings->autoGameReward.showAdDelayRange);
 }
 
 void WaitForAD::Execute() {
@@ -55,7 +55,7 @@ void ActiveAD::Enter() {
     UIAutoGameRewardContext& context = Context();
     const AutoGameReward& settings = context.adSettings->autoGameReward;
     startTime = Time::Now();
-    hideTime = startTime + RandomIn(settings.offerDurationRange);
+    hideTime = startTime + RandomRange(settings.offerDurationRange);
 
     const float spent = GameContext::Instance().GetCurrencies().GetTotalSpended(CurrencyType::Soft);
     context.rewardPack = {CurrencyType::Soft, settings.GetRewardAmount(spent)};
