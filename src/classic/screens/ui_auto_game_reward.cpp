@@ -9,7 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "model/economy/currencies.h"
-#include "pivot/world_ui/reward_displays.h"
+#include "pivot/world_ui/mini_bars.h"
 #include "pivot_ui/controls/ui_progress_bar.h"
 #include "sdk/publisher.h"
 
