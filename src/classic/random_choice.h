@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "toolkit/utils/vector2_ex.h"
 
 namespace Tarvenhold::Classic {
 
 /// A value of a range that content writes as `[min, max]`.
-inline float RandomIn(engine::Vec2 range) {
-    return engine::Random().Range(range.x, range.y);
-}
+using Oxa::Vector2Ex::RandomRange;
 
 /// Null for an empty list.
 template <class T>

@@ -46,7 +46,7 @@
 #include "model/shop/player_upgrade_shop_so.h"
 #include "model/shop/ui_stat_upgrade_item.h"
 #include "model/world/visible_control.h"
-#include "pivot/world_ui/reward_displays.h"
+#include "pivot/world_ui/mini_bars.h"
 #include "pivot_ui/controls/ui_currency_panel.h"
 #include "toolkit/animation/coroutine_animation.h"
 

@@ -34,13 +34,6 @@ public:
         value = GetService<T>();
         return static_cast<bool>(value);
     }
-    /// A share in a plain service, for a user that must go on with it after it has been replaced; else null.
-    template <class T>
-    static std::shared_ptr<T> ShareService() {
-        const Reference* found = Find(typeid(T));
-        if (!found || !found->strongReference) return nullptr;
-        return {found->strongReference, static_cast<T*>(found->target)};
-    }
 
     static void Reset();
 

@@ -1,7 +1,6 @@
 #include "model/model_app.h"
-#include "engine/storage/files.h"
 
-#include "engine/input/input.h"
+#include "engine/storage/files.h"
 #include "events/types.h"
 #include "model/economy/currencies_info_so.h"
 #include "model/economy/gameplay_resources_info_so.h"
@@ -57,16 +56,6 @@ ui::Joystick& ModelApp::AddJoystick() {
     Oxa::ServicesStorage::Register<ui::Joystick>(joystick);
     RunFrames();
     return *joystick;
-}
-
-void ModelApp::Steer(Vec2 direction) {
-    const Vec2 middle{270, 480};
-    InputFeed::PointerUp(0, middle);
-    if (direction != Vec2(0)) {
-        InputFeed::PointerDown(0, middle);
-        InputFeed::PointerMove(0, middle + direction * 100.0F);
-    }
-    RunFrames();
 }
 
 }  // namespace Tarvenhold

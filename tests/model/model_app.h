@@ -17,8 +17,6 @@ public:
 
     /// Shows and registers a joystick that covers the screen.
     engine::ui::Joystick& AddJoystick();
-    /// Drags it; zero lets go.
-    void Steer(engine::Vec2 direction);
 
     const std::shared_ptr<SaveLoadManager> saves = std::make_shared<SaveLoadManager>();
 };

@@ -1,7 +1,6 @@
 #include "pivot/arena.h"
 #include "app/types.h"
 #include "engine/content/content.h"
-#include "engine/input/input.h"
 #include "engine/ui/joystick.h"
 #include "model/economy/currencies.h"
 #include "model/economy/currencies_info_so.h"
@@ -138,16 +137,6 @@ StageEdibleObject& Arena::Place(std::string_view id, Vec2 place, int tier, float
 void Arena::SetStat(StatType stat, float value) const {
     context->DebugStatsLayer->Set(StatLayerType::Base, stat, value);
     context->DebugStatsLayer->InvokeStatsChanged();
-}
-
-void Arena::Steer(Vec2 direction) {
-    const Vec2 middle{270, 480};
-    InputFeed::PointerUp(0, middle);
-    if (direction != Vec2(0)) {
-        InputFeed::PointerDown(0, middle);
-        InputFeed::PointerMove(0, middle + direction * 100.0F);
-    }
-    RunFrames();
 }
 
 float Arena::Money() const {

@@ -25,8 +25,6 @@ public:
     StageEdibleObject& Place(std::string_view id, engine::Vec2 place, int tier, float statsMultiplier = 1);
 
     void SetStat(StatType stat, float value) const;
-    /// Zero lets go.
-    void Steer(engine::Vec2 direction);
     float Exp() const { return context->playerLevelCtrl->CurrExp(); }
     float Money() const;
     int CurrStageIndex() const override { return stageIndex; }

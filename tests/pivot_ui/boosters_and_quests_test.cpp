@@ -6,6 +6,7 @@
 #include "model/economy/packs.h"
 #include "model/required_service.h"
 #include "pivot/boot/player_vossel_context.h"
+#include "pivot/interactive/boosters_group.h"
 #include "pivot/interactive/inventory.h"
 #include "pivot/interactive/stat_booster.h"
 #include "pivot/player/player_ctrl.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+
 using namespace engine;
 
 void glm::PrintTo(const vec3& value, std::ostream* out) {
@@ -31,6 +33,16 @@ TestApp::TestApp(const Setup& setup) {
                               .registerTypes = [&](TypeRegistry& types) {
                                   for (const auto& add : setup.types) add(types);
                               }});
+}
+
+void TestApp::Steer(Vec2 direction) {
+    const Vec2 middle{270, 480};
+    InputFeed::PointerUp(0, middle);
+    if (direction != Vec2(0)) {
+        InputFeed::PointerDown(0, middle);
+        InputFeed::PointerMove(0, middle + direction * 100.0F);
+    }
+    RunFrames();
 }
 
 TestApp::~TestApp() {

@@ -39,6 +39,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
     /// Asks for the scene and runs the frame that loads it.
     void LoadScene(std::string_view name);
+    /// Drags a finger from the middle of the screen, as on the joystick, and runs a frame; zero lets go.
+    void Steer(engine::Vec2 direction);
     /// Ends the run early, as closing the window does; the log can still be read.
     void Quit() { application.reset(); }
     engine::Application& GetApplication() { return *application; }

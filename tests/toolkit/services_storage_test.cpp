@@ -30,11 +30,8 @@ TEST(ServicesStorage, KeepsAPlainServiceUnderTheNamedTypeUntilItIsReplaced) {
     EXPECT_EQ(first->Balance(), 1);
     EXPECT_FALSE(ServicesStorage::GetService<Bank>());
 
-    std::shared_ptr<IBank> share = ServicesStorage::ShareService<IBank>();
     ServicesStorage::Register<IBank>(std::make_shared<Bank>(2));
     EXPECT_EQ(ServicesStorage::GetService<IBank>()->Balance(), 2);
-    EXPECT_EQ(first->Balance(), 1);
-    share.reset();
     EXPECT_FALSE(first);
     EXPECT_EQ(AllocationsIn([] { ServicesStorage::GetService<IBank>(); }), 0);
 

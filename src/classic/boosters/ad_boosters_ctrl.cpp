@@ -33,10 +33,10 @@ void ADBoostersCtrl::FixedUpdate() {
 void ADBoostersCtrl::SpawnBoost() {
     const StatsTimeBoosts& settings = aDsSettings->statsTimeBoosts;
     ADBoosterPlace* place = ChoosePlace(settings.spawnCloseToPlayer);
-    spawnNextTime = Time::Now() + RandomIn(settings.showAdDelayRange);
+    spawnNextTime = Time::Now() + RandomRange(settings.showAdDelayRange);
     if (!place) return;
 
-    const float duration = RandomIn(settings.offerDurationRange);
+    const float duration = RandomRange(settings.offerDurationRange);
     const BoostData* preset = settings.GetRandomBoost();
     if (!preset) return Log::Warning("No Stats Presets in AD Boosters.");
 

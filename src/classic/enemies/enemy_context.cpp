@@ -9,11 +9,11 @@ using namespace engine;
 namespace Tarvenhold::Classic {
 
 float EnemyContext::GenerateEndIdleTime() const {
-    return RandomIn(idleTimeRange);
+    return RandomRange(idleTimeRange);
 }
 
 float EnemyContext::GenerateEndMoveTime() const {
-    return RandomIn(moveTimeRange);
+    return RandomRange(moveTimeRange);
 }
 
 void EnemyContext::SetBehavior(EnemyBehaviors behavior) {

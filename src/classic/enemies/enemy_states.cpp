@@ -72,7 +72,7 @@ Vec3 MoveState::GetFlightPoint() {
     const Vec3 position = context.myselfTarget->Position();
     const Vec3 away = Normalized(Flat(position - context.player->Position()));
     const Vec3 home = Normalized(Flat(GetNextMovePoint() - position));
-    return position + Lerp(away, home, context.blendMoveAwayMoveToArea) * RandomIn(context.minMaxMoveAwayMethers);
+    return position + Lerp(away, home, context.blendMoveAwayMoveToArea) * RandomRange(context.minMaxMoveAwayMethers);
 }
 
 void DeadState::Enter() {

@@ -9,7 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "model/economy/currencies.h"
-#include "pivot/world_ui/reward_displays.h"
+#include "pivot/world_ui/mini_bars.h"
 #include "pivot_ui/controls/ui_progress_bar.h"
 #include "sdk/publisher.h"
 
@@ -44,7 +44,7 @@ private:
 
 void WaitForAD::Enter() {
     Context().adPanel->SetActive(false);
-    showTime = Time::Now() + RandomIn(Context().adSettings->autoGameReward.showAdDelayRange);
+    showTime = Time::Now() + RandomRange(Context().adSettings->autoGameReward.showAdDelayRange);
 }
 
 void WaitForAD::Execute() {
@@ -55,7 +55,7 @@ void ActiveAD::Enter() {
     UIAutoGameRewardContext& context = Context();
     const AutoGameReward& settings = context.adSettings->autoGameReward;
     startTime = Time::Now();
-    hideTime = startTime + RandomIn(settings.offerDurationRange);
+    hideTime = startTime + RandomRange(settings.offerDurationRange);
 
     const float spent = GameContext::Instance().GetCurrencies().GetTotalSpended(CurrencyType::Soft);
     context.rewardPack = {CurrencyType::Soft, settings.GetRewardAmount(spent)};

@@ -1,7 +1,7 @@
 #include "classic/screens/ui_cargo_bar.h"
 
 #include "model/economy/currencies.h"
-#include "pivot/world_ui/reward_displays.h"
+#include "pivot/world_ui/mini_bars.h"
 #include "toolkit/animation/coroutine_animation.h"
 
 using namespace engine;

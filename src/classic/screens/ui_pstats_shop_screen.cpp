@@ -17,7 +17,7 @@ void UIPStatsShopScreen::OnCreated() {
     shopSettings = ServicesStorage::GetService<PlayerUpgradeShopSO>();
     statsShopContext = ServicesStorage::GetService<StatsShopContext>();
     for (const StatUpgradeData& entry : shopSettings->upgradeStats) AddRow(entry);
-    for (const auto& [stat, row] : statToItem) row->Refresh(*statsShopContext, shopSettings->toStatColorHex);
+    for (const auto& [stat, row] : statToItem.All()) row->Refresh(*statsShopContext, shopSettings->toStatColorHex);
     EventAggregator::Invoke(OnAvailableUpgrade{});
 }
 
@@ -32,14 +32,8 @@ void UIPStatsShopScreen::OnClose() {
 }
 
 void UIPStatsShopScreen::AddRow(const StatUpgradeData& entry) {
-    if (statToItem.contains(entry.stat)) {
-        Log::Warning("[Shop] Contains two upgrades with same stat type: {}. Second was removed.", EnumName(entry.stat));
-        return;
-    }
-    UIStatUpgradeItem* row = Instantiate(*itemPrefab, &*contentTransform);
-    row->Init(entry);
-    row->OnClick.Add(this, &UIPStatsShopScreen::OnRowClicked);
-    statToItem[entry.stat] = row;
+    if (UIStatUpgradeItem* row = statToItem.Add(entry, *itemPrefab, &*contentTransform))
+        row->OnClick.Add(this, &UIPStatsShopScreen::OnRowClicked);
 }
 
 void UIPStatsShopScreen::OnRowClicked(UIStatUpgradeItem& row) {
@@ -51,7 +45,7 @@ void UIPStatsShopScreen::OnRowClicked(UIStatUpgradeItem& row) {
 }
 
 void UIPStatsShopScreen::RefreshCanBuy() const {
-    for (const auto& [stat, row] : statToItem) row->RefreshCanBuy(*statsShopContext);
+    statToItem.RefreshCanBuy(*statsShopContext);
 }
 
 void UIPStatsShopScreen::Close() {

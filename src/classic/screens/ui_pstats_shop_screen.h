@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/ordered_map.h"
 #include "events/windows/ui_window_base.h"
-#include "model/enums.h"
+#include "model/shop/stat_rows.h"
 
 namespace engine::ui {
 class Button;
@@ -31,7 +30,7 @@ private:
 
     engine::Handle<PlayerUpgradeShopSO> shopSettings;
     engine::Handle<StatsShopContext> statsShopContext;
-    engine::OrderedMap<StatType, engine::Handle<UIStatUpgradeItem>> statToItem;
+    StatRows statToItem;
 
     engine::Handle<engine::ui::Button> closeBtn;
     engine::Handle<UIStatUpgradeItem> itemPrefab;

@@ -17,7 +17,7 @@ namespace {
 
 /// In whole hundredths, and never none: the played time has to grow.
 float DrawDelay(const SpreadContext& context) {
-    const int hundredths = ToInt(RandomIn(context.settings.spawnDelayRange) / context.spawnDelayDiv * 100);
+    const int hundredths = ToInt(RandomRange(context.settings.spawnDelayRange) / context.spawnDelayDiv * 100);
     return static_cast<float>(std::max(hundredths, 1)) / 100;
 }
 
@@ -86,7 +86,7 @@ void SpreadCtrlBase::Launch(const SpreadContext& context) {
     SpreadItem& item = *ItemsPool<SpreadItem>::Instance().GetItem(prefab, start, RandomRotation());
     item.startDir = DrawStartDirection();
     item.endTransform = context.endItemPoint;
-    item.rotateSpeed = RandomIn(settings.rotateSpeedRange);
+    item.rotateSpeed = RandomRange(settings.rotateSpeedRange);
     item.context = context.itemContext;
     item.itemCount = 0;
     item.resourceType = context.cType;
@@ -107,8 +107,8 @@ Handle<SpreadItem> SpreadCtrlBase::PickTemplate(CurrencyType type) const {
 
 Vec3 SpreadCtrlBase::DrawStartDirection() const {
     const Node& from = *settings.spawnPointTransform;
-    const Quat sideways = AngleAxis(RandomIn(settings.startDirLeftRightRotate), kUp);
-    const Quat upwards = Euler(from.Right() * RandomIn(settings.startDirUpDownRotate));
+    const Quat sideways = AngleAxis(RandomRange(settings.startDirLeftRightRotate), kUp);
+    const Quat upwards = Euler(from.Right() * RandomRange(settings.startDirUpDownRotate));
     return upwards * (sideways * from.Forward());
 }
 

@@ -61,7 +61,6 @@ public:
     int InitializeOrder() const override { return 0; }
     void SetCurrentLocalEventsService(Oxa::LESAggregator* aggregator) override;
     void Initialize() override {}
-    Oxa::LESAggregator* GetLESAggregator() const { return lESAggregator.Get(); }
 
     bool isAllPaused = false;
     bool isSpreadPaused = false;

@@ -5,7 +5,7 @@
 #include "engine/core/statics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "pivot/world_ui/reward_displays.h"
+#include "pivot/world_ui/mini_bars.h"
 
 using namespace engine;
 

@@ -38,7 +38,6 @@ class Option final : public engine::Component {
 public:
     /// An option whose type has no template is left out.
     void Build(const OptionGroup& group);
-    int OptionCount() const { return _countOptions; }
 
 private:
     engine::Handle<DatabaseOptTypes> _database_types;

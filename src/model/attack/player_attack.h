@@ -34,7 +34,6 @@ public:
     bool CanInitiateAttack() const;
     void SetCanInitiateAttack(bool can);
     void CancelActiveAttacks();
-    bool IsEnableMeleeAttack() const { return _isEnableMeleeAttack; }
     /// Whether the cargo has room for this on top of all that the tentacles hold.
     bool IsEnoughCapacity(float size) const;
     static void SetTentacleTarget(PlayerTentacle& tentacle, IEnemyTarget& target);

@@ -8,17 +8,14 @@ using namespace engine;
 namespace Tarvenhold {
 
 CurrenciesInfoSO* CurrenciesInfoSO::Init() {
-    currencyToInfo.clear();
-    for (const CurrencyInfo& info : currencyInfos) {
-        if (currencyToInfo.TryAdd(info.currencyType, &info)) continue;
-        Log::Warning("[CurrenciesInfoSO] Contains duplicate info about: {}. Dublicate was ignored.",
-                     EnumName(info.currencyType));
-    }
+    currencyToInfo.Build(currencyInfos, [](CurrencyType type) {
+        Log::Warning("[CurrenciesInfoSO] Contains duplicate info about: {}. Dublicate was ignored.", EnumName(type));
+    });
     return this;
 }
 
 const CurrencyInfo* CurrenciesInfoSO::GetCurrencyInfo(CurrencyType type) const {
-    const CurrencyInfo* info = currencyToInfo.ValueOr(type);
+    const CurrencyInfo* info = currencyToInfo.Find(type);
     if (!info) {
         Log::Warning(
             "[CurrenciesInfoSO] Trying to get {} currency info, but it's not on the list. Please, add it in SO.",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "model/economy/info_table.h"
 #include "model/enums.h"
 
 namespace engine::ui {
@@ -28,7 +29,7 @@ public:
     const CurrencyInfo* GetCurrencyInfo(CurrencyType type) const;
 
 private:
-    engine::OrderedMap<CurrencyType, const CurrencyInfo*> currencyToInfo;
+    InfoTable<CurrencyType, CurrencyInfo, &CurrencyInfo::currencyType> currencyToInfo;
 
     std::vector<CurrencyInfo> currencyInfos;
     ENGINE_FIELDS(CurrenciesInfoSO, currencyInfos)

@@ -8,17 +8,15 @@ using namespace engine;
 namespace Tarvenhold {
 
 GameplayResourcesInfoSO* GameplayResourcesInfoSO::Init() {
-    resourceToInfo.clear();
-    for (const GameplayResourceInfo& info : resourceInfos) {
-        if (resourceToInfo.TryAdd(info.resourceType, &info)) continue;
+    resourceToInfo.Build(resourceInfos, [](GameplayResourceType type) {
         Log::Warning("[GameplayResourcesInfoSO] Duplicate info for resource: {}. Duplicate was ignored.",
-                     EnumName(info.resourceType));
-    }
+                     EnumName(type));
+    });
     return this;
 }
 
 const GameplayResourceInfo* GameplayResourcesInfoSO::GetResourceInfo(GameplayResourceType type) const {
-    const GameplayResourceInfo* info = resourceToInfo.ValueOr(type);
+    const GameplayResourceInfo* info = resourceToInfo.Find(type);
     if (!info) {
         Log::Warning(
             "[GameplayResourcesInfoSO] Trying to get {} resource info, but it's not on the list. Please, add it in SO.",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "model/economy/info_table.h"
 #include "model/enums.h"
 
 namespace engine::ui {
@@ -24,7 +25,7 @@ public:
     const GameplayResourceInfo* GetResourceInfo(GameplayResourceType type) const;
 
 private:
-    engine::OrderedMap<GameplayResourceType, const GameplayResourceInfo*> resourceToInfo;
+    InfoTable<GameplayResourceType, GameplayResourceInfo, &GameplayResourceInfo::resourceType> resourceToInfo;
 
     std::vector<GameplayResourceInfo> resourceInfos;
     ENGINE_FIELDS(GameplayResourcesInfoSO, resourceInfos)

@@ -2,23 +2,14 @@
 
 #include "model/enums.h"
 #include "toolkit/pool/poolable_component.h"
-
-namespace engine {
-class ParticleSystem;
-}
+#include "toolkit/spread/particle_container.h"
 
 namespace Tarvenhold {
 
 /// One piece of a currency in flight. Whoever spreads it sets its fields and moves it.
 class SpreadItem final : public Oxa::PoolableComponent<SpreadItem> {
 public:
-    struct ParticleContainer {
-        void Spawn(engine::Vec3 position, float scaleMult) const;
-
-        engine::Handle<engine::ParticleSystem> prefab;
-        engine::Vec3 scale{1};
-        ENGINE_FIELDS(ParticleContainer, prefab, scale)
-    };
+    using ParticleContainer = Oxa::ParticleContainer;
 
     /// Its world scale when the pool made it; it is handed out at scale 0.
     engine::Vec3 InitScale() const { return initScale; }

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/ui/image.h"
 #include "model/required_service.h"
 
 namespace Tarvenhold {
+
+void IconStatStyle::Paint(engine::ui::Image& icon, engine::Handle<engine::ui::Sprite> picture,
+                          engine::ui::Image* background, engine::ui::Graphic* outline) const {
+    icon.SetSprite(picture);
+    icon.SetColor(fgColor);
+    if (background) background->SetColor(bgColor1);
+    if (outline) outline->SetColor(bgColor2);
+}
 
 const StatUpgradeData* PlayerUpgradeShopSO::FindUpgrade(StatType stat) const {
     const auto found = std::ranges::find(upgradeStats, stat, &StatUpgradeData::stat);

@@ -5,13 +5,19 @@
 #include "model/shop/formula.h"
 
 namespace engine::ui {
+class Graphic;
+class Image;
 class Sprite;
-}
+}  // namespace engine::ui
 
 namespace Tarvenhold {
 
 /// The colours of an upgrade's icon.
 struct IconStatStyle {
+    /// Puts `picture` in `icon` in these colours. The background and the outline may be missing.
+    void Paint(engine::ui::Image& icon, engine::Handle<engine::ui::Sprite> picture, engine::ui::Image* background,
+               engine::ui::Graphic* outline) const;
+
     engine::Color fgColor{1, 1, 1, 1};
     engine::Color bgColor1{0.2509804F, 0.3215686F, 0.7098039F, 1};
     engine::Color bgColor2{0.5F, 0.5811965F, 1, 1};

@@ -7,16 +7,13 @@ namespace Tarvenhold::Pivot {
 using namespace engine;
 
 KeyItemsInfoSO* KeyItemsInfoSO::Init() {
-    itemInfoDict.clear();
-    for (const KeyItemInfo& info : itemInfos) {
-        if (!itemInfoDict.TryAdd(info.type, &info))
-            Log::Warning("[KeyItemsInfoSO] Duplicate entry: {}", EnumName(info.type));
-    }
+    itemInfoDict.Build(itemInfos,
+                       [](KeyItemType type) { Log::Warning("[KeyItemsInfoSO] Duplicate entry: {}", EnumName(type)); });
     return this;
 }
 
 const KeyItemInfo* KeyItemsInfoSO::GetItemInfo(KeyItemType type) const {
-    const KeyItemInfo* info = itemInfoDict.ValueOr(type);
+    const KeyItemInfo* info = itemInfoDict.Find(type);
     if (!info) Log::Warning("[KeyItemsInfoSO] Missing info for: {}", EnumName(type));
     return info;
 }

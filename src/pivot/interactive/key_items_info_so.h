@@ -4,7 +4,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/fields.h"
-#include "engine/core/ordered_map.h"
+#include "model/economy/info_table.h"
 #include "model/enums.h"
 
 namespace engine::ui {
@@ -28,7 +28,7 @@ public:
     const KeyItemInfo* GetItemInfo(KeyItemType type) const;
 
 private:
-    engine::OrderedMap<KeyItemType, const KeyItemInfo*> itemInfoDict;
+    InfoTable<KeyItemType, KeyItemInfo, &KeyItemInfo::type> itemInfoDict;
 
     std::vector<KeyItemInfo> itemInfos;
     ENGINE_FIELDS(KeyItemsInfoSO, itemInfos)

@@ -10,9 +10,9 @@
 #include "events/ui_events.h"
 #include "pivot/boot/player_vossel_context.h"
 #include "pivot/interactive/booster_records.h"
+#include "pivot/interactive/boosters_group.h"
 #include "pivot/screens.h"
 #include "toolkit/services_storage.h"
-#include "toolkit/utils/objects_utils.h"
 
 namespace Tarvenhold::Pivot {
 
@@ -185,22 +185,6 @@ void StatBooster::OnDisable() {
 
 bool StatBooster::IsReadyToPickUp() const {
     return stateMachine.IsCurrentState<ReadyToPickupState>();
-}
-
-void BoostersGroup::OnCreate() {
-    for (const Handle<StatBooster>& booster : boostersList) {
-        if (booster) booster->SetGroup(this);
-    }
-}
-
-void BoostersGroup::Collect() {
-    ObjectsUtils::ClearAndCollectObjects<StatBooster>(GetNode(), boostersList);
-}
-
-void BoostersGroup::SetActiveBooster(const StatBooster* activeBooster) const {
-    for (const Handle<StatBooster>& booster : boostersList) {
-        if (booster && booster != activeBooster) booster->GetNode().SetActive(!activeBooster);
-    }
 }
 
 }  // namespace Tarvenhold::Pivot

@@ -4,6 +4,7 @@
 #include "engine/ui/sprite.h"
 #include "events/local/les_aggregator.h"
 #include "pivot/interactive/booster_records.h"
+#include "pivot/interactive/boosters_group.h"
 #include "pivot/interactive/interactive_object.h"
 #include "pivot/interactive/interactive_object_ui.h"
 #include "pivot/interactive/level_quests.h"

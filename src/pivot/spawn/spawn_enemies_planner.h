@@ -48,7 +48,6 @@ public:
     int GetEnemiesOnSceneByType(int prefabID) const;
     AvgExpStats GetEnemiesAvgExpStats() const;
     const Edibles& StageObjects() const { return stageObjects; }
-    const Edibles& EnemiesWithStatReward() const { return enemiesWithStatReward; }
 
 private:
     void OnCreate() override;

@@ -1,9 +1,6 @@
 #include "pivot/world_ui/reward_displays.h"
 
 #include "engine/core/log.h"
-#include "model/economy/currencies_info_so.h"
-#include "model/economy/gameplay_resources_info_so.h"
-#include "model/economy/numbers_format_so.h"
 #include "model/required_service.h"
 #include "pivot/interactive/key_items_info_so.h"
 #include "pivot/world_ui/ui_upgrade_stat_ico.h"
@@ -11,18 +8,6 @@
 namespace Tarvenhold::Pivot {
 
 using namespace engine;
-
-void UIMiniCurrencyBar::Init(CurrencyPack pack, bool numsHash) const {
-    _currencyIcon->SetSprite(CurrencyTypeEx::GetIcon(pack.type));
-    if (_text) _text->SetText(NumsEx::ToIncFormat(pack.amount, _incNumFormat, numsHash));
-}
-
-void UIMiniResourceBar::Init(GameplayResourcePack pack, bool numsHash) {
-    if (shown && shown->type == pack.type && Approximately(shown->amount, pack.amount)) return;
-    shown = pack;
-    resourceIcon->SetSprite(GameplayResourceTypeEx::GetIcon(pack.type));
-    resourceAmountText->SetText(NumsEx::ToIncFormat(pack.amount, _incNumFormat, numsHash));
-}
 
 void UIFollowStatsPanel::Init(const SharedList<StatsLayer::StatData>& stats) const {
     if (statIcons.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/content/types.h"
 #include "pivot/world_ui/actor_world_ui.h"
+#include "pivot/world_ui/mini_bars.h"
 #include "pivot/world_ui/reward_displays.h"
 #include "pivot/world_ui/ui_arrow_to_point.h"
 #include "pivot/world_ui/ui_hp_bar.h"

@@ -10,10 +10,7 @@ void UIUpgradeStatIco::Init(const StatUpgradeData& data) {
 }
 
 void UIUpgradeStatIco::ApplyData(Handle<ui::Sprite> picture, const IconStatStyle& style) const {
-    statImage->SetSprite(picture);
-    statImage->SetColor(style.fgColor);
-    if (bgImage) bgImage->SetColor(style.bgColor1);
-    if (bgOutline) bgOutline->SetColor(style.bgColor2);
+    style.Paint(*statImage, picture, bgImage.Get(), bgOutline.Get());
 }
 
 }  // namespace Tarvenhold::Pivot

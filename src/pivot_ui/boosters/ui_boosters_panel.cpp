@@ -43,10 +43,7 @@ void UIBoosterPanelItem::Init(const BoosterState& state) {
 }
 
 void UIBoosterPanelItem::ApplyStyle(Handle<ui::Sprite> picture, const IconStatStyle& style) const {
-    statImage->SetSprite(picture);
-    statImage->SetColor(style.fgColor);
-    if (bgImage) bgImage->SetColor(style.bgColor1);
-    if (bgOutline) bgOutline->SetColor(style.bgColor2);
+    style.Paint(*statImage, picture, bgImage.Get(), bgOutline.Get());
 }
 
 void UIBoosterPanelItem::Refresh(const BoosterState& state) {

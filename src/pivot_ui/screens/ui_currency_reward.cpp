@@ -22,14 +22,6 @@ constexpr std::string_view kPlacement = "win-screen-currency-reward";
 
 }  // namespace
 
-void UICurrencyReward::OnCreate() {
-    AdService::Instance()->OnCanShowRewardedAdChanged.Add(this, &UICurrencyReward::OnAdReadyChanged);
-}
-
-void UICurrencyReward::Start() {
-    OnAdReadyChanged(AdService::Instance()->CanShowRewardedAd());
-}
-
 void UICurrencyReward::OnCreated() {
     claimRewardButton->clicked.Add(this, &UICurrencyReward::Button_OnWatchADClick);
     sdk::AdMediation::Instance().Rewarded().hidden.Add(this, [this](const auto&) { ScreenBlock->SetEnabled(false); });
@@ -59,9 +51,8 @@ void UICurrencyReward::SetVisible(bool visible) const {
 
 void UICurrencyReward::OnAdReadyChanged(bool ready) {
     const bool canClaim = ready && AdService::IsInternetAvailable();
-    claimRewardButton->SetInteractable(canClaim);
+    SetUsable(*claimRewardButton, *LoadingProcess, canClaim);
     ScreenBlock->SetEnabled(!canClaim);
-    LoadingProcess->SetEnabled(!canClaim);
 }
 
 void UICurrencyReward::Button_OnWatchADClick() {

@@ -5,11 +5,12 @@
 #include "engine/ui/text.h"
 #include "events/windows/window_handlers.h"
 #include "model/economy/packs.h"
+#include "pivot_ui/offers/rewarded_ad_widget.h"
 
 namespace Tarvenhold::Pivot {
 
 /// Pays for a completed stage as its window opens, and offers a multiple on top for an ad.
-class UICurrencyReward final : public engine::Component,
+class UICurrencyReward final : public RewardedAdWidget,
                                public Oxa::IWindowCreatedHandler,
                                public Oxa::IWindowOpenHandler {
 public:
@@ -17,9 +18,7 @@ public:
     void OnOpen() override;
 
 private:
-    void OnCreate() override;
-    void Start() override;
-    void OnAdReadyChanged(bool ready);
+    void OnAdReadyChanged(bool ready) override;
     void SetVisible(bool visible) const;
     void Button_OnWatchADClick();
     void OnRewardResult(bool ok);

@@ -53,15 +53,8 @@ void UIPStatsShopScreen::OnClose() {
 }
 
 void UIPStatsShopScreen::AddRow(const StatUpgradeData& upgrade) {
-    if (statToItem.contains(upgrade.stat)) {
-        Log::Warning("[Shop] Contains two upgrades with same stat type: {}. Second was removed.",
-                     EnumName(upgrade.stat));
-        return;
-    }
-    UIStatUpgradeItem* row = Instantiate(*itemTemplate, contentTransform.Get());
-    row->Init(upgrade);
-    row->OnClick.Add(this, &UIPStatsShopScreen::OnRowClick);
-    statToItem.TryAdd(upgrade.stat, row);
+    if (UIStatUpgradeItem* row = statToItem.Add(upgrade, *itemTemplate, contentTransform.Get()))
+        row->OnClick.Add(this, &UIPStatsShopScreen::OnRowClick);
 }
 
 void UIPStatsShopScreen::RefreshRow(UIStatUpgradeItem& row) {
@@ -69,11 +62,11 @@ void UIPStatsShopScreen::RefreshRow(UIStatUpgradeItem& row) {
 }
 
 void UIPStatsShopScreen::RefreshRows() {
-    for (const auto& [stat, row] : statToItem) RefreshRow(*row);
+    for (const auto& [stat, row] : statToItem.All()) RefreshRow(*row);
 }
 
 void UIPStatsShopScreen::RefreshCanBuy() {
-    for (const auto& [stat, row] : statToItem) row->RefreshCanBuy(*statsShopContext);
+    statToItem.RefreshCanBuy(*statsShopContext);
 }
 
 void UIPStatsShopScreen::RefreshAll() {
@@ -96,7 +89,7 @@ void UIPStatsShopScreen::OnCloseClick() {
 
 void UIPStatsShopScreen::OnFreeUpgrade(const std::optional<StatsLayer::StatData>& reward) {
     if (!reward) return RefreshRows();
-    UIStatUpgradeItem* row = statToItem.ValueOr(reward->statType).Get();
+    UIStatUpgradeItem* row = statToItem.All().ValueOr(reward->statType).Get();
     if (row && reward->value >= 1 && statsShopContext->TryUpgrade(row->Context(), true)) RefreshRow(*row);
 }
 

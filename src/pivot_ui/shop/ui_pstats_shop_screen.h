@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "events/windows/ui_window_base.h"
+#include "model/shop/stat_rows.h"
 #include "model/stats/stats_layer.h"
 
 namespace engine::ui {
@@ -21,9 +22,7 @@ namespace Tarvenhold::Pivot {
 /// The stat shop: a row for each upgrade. A `StatsLayer::StatData` sent to it, open or not, is one free level.
 class UIPStatsShopScreen final : public Oxa::UIWindowBase {
 public:
-    using Rows = engine::OrderedMap<StatType, engine::Handle<UIStatUpgradeItem>>;
-
-    const Rows& StatItems() const { return statToItem; }
+    const StatRows::Rows& StatItems() const { return statToItem.All(); }
     void PauseGame();
     void ResumeGame();
 
@@ -43,7 +42,7 @@ private:
 
     engine::Handle<StatsShopContext> statsShopContext;
     engine::Handle<PlayerUpgradeShopSO> shopSettings;
-    Rows statToItem;
+    StatRows statToItem;
 
     engine::Handle<engine::ui::Button> closeBtn;
     engine::Handle<UIStatUpgradeItem> itemTemplate;

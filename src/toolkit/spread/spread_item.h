@@ -4,22 +4,9 @@
 #include <memory>
 
 #include "toolkit/pool/poolable_component.h"
-
-namespace engine {
-class ParticleSystem;
-}
+#include "toolkit/spread/particle_container.h"
 
 namespace Oxa::inline ItemsSpread {
-
-/// An effect and the size at which it plays.
-struct ParticleContainer {
-    /// Does nothing without a template.
-    void Spawn(engine::Vec3 position, float scaleMult) const;
-
-    engine::Handle<engine::ParticleSystem> prefab;
-    engine::Vec3 scale{1};
-    ENGINE_FIELDS(ParticleContainer, prefab, scale)
-};
 
 /// One flying item of a spread.
 class SpreadItem : public PoolableComponent<SpreadItem> {

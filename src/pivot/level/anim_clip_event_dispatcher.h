@@ -16,17 +16,4 @@ public:
     void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
 
-/// Gives its camera the field of view for which the game's interface was laid out.
-class CameraResizerFieldOfView final : public engine::Component {
-private:
-    void OnCreate() override;
-
-    float _heightView = 10;
-    float _contentWidth = 10;
-    ENGINE_FIELDS(CameraResizerFieldOfView, _heightView, _contentWidth)
-};
-
-/// A marker without behaviour.
-class RendererLayer final : public engine::Component {};
-
 }  // namespace Tarvenhold::Pivot

@@ -1,6 +1,5 @@
-#include "pivot/level/small_components.h"
+#include "pivot/level/anim_clip_event_dispatcher.h"
 
-#include "engine/render/camera.h"
 #include "framework/helpers/dispatched_type.h"
 
 namespace Tarvenhold::Pivot {
@@ -24,11 +23,6 @@ void AnimClipEventDispatcher::OnAnimationEvent(const engine::AnimationEvent& eve
     if (event.function == "OnEventIntType") OnEventIntType(event.integer);
     if (event.function == "OnClipStart") OnClipStart();
     if (event.function == "OnClipEnd") OnClipEnd();
-}
-
-void CameraResizerFieldOfView::OnCreate() {
-    _heightView = 1920;
-    engine::Handle(GetComponent<engine::Camera>())->SetFieldOfView(58.71551F);
 }
 
 }  // namespace Tarvenhold::Pivot
