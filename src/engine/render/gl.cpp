@@ -119,12 +119,6 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, Channels(format), GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::BuildMipmaps() {
-    Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-}
-
 Framebuffer::Framebuffer(int width, int height, int samples)
     : width(width),
       height(height),
