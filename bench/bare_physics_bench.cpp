@@ -26,7 +26,8 @@ void BarePhysics(benchmark::State& state) {
     };
     add(0, floorShape, {0, -1, 0});
     const auto side = static_cast<int>(std::ceil(std::sqrt(state.range(0))));
-    for (int i = 0; i < state.range(0); ++i) add(1, sphere, btVector3(3 * (i % side), 0.4F, 3 * (i / side)));
+    for (int i = 0; i < state.range(0); ++i)
+        add(1, sphere, btVector3(static_cast<float>(3 * (i % side)), 0.4F, static_cast<float>(3 * (i / side))));
 
     float time = 0;
     for (auto _ : state) {

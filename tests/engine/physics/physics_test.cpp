@@ -322,7 +322,7 @@ std::vector<Vec3> RunHuddle() {
     std::vector<RigidBody*> crowd;
     for (int i = 0; i < 100; ++i) {
         crowd.push_back(app.Spawn("things/Walker").GetComponent<RigidBody>());
-        crowd.back()->SetPosition({i % 10 * 1.3F, 0.5F, i / 10 * 1.1F});
+        crowd.back()->SetPosition({static_cast<float>(i % 10) * 1.3F, 0.5F, static_cast<float>(i / 10) * 1.1F});
     }
     const auto press = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
