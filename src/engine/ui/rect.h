@@ -62,7 +62,7 @@ private:
     std::optional<Vec2> at;
     Vec2 position{};
     Vec2 size{};
-    Vec4 margin{};   ///< Left, top, right, bottom: kept clear of the parent's edges.
+    Vec4 margin{};  ///< Left, top, right, bottom: kept clear of the parent's edges.
     Fit fit = Fit::None;
     Vec2 pivot{0.5f, 0.5f};  ///< What the node turns and scales about. It has no say in where the rectangle lies.
     bool clip = false;
