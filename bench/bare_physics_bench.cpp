@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 
 #include <benchmark/benchmark.h>
@@ -26,7 +27,10 @@ void BarePhysics(benchmark::State& state) {
     };
     add(0, floorShape, {0, -1, 0});
     const auto side = static_cast<int>(std::ceil(std::sqrt(state.range(0))));
-    for (int i = 0; i < state.range(0); ++i) add(1, sphere, btVector3(3 * (i % side), 0.4F, 3 * (i / side)));
+    for (int i = 0; i < state.range(0); ++i) {
+        const std::div_t cell = std::div(i, side);
+        add(1, sphere, btVector3(3.0F * static_cast<float>(cell.rem), 0.4F, 3.0F * static_cast<float>(cell.quot)));
+    }
 
     float time = 0;
     for (auto _ : state) {

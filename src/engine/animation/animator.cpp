@@ -76,7 +76,7 @@ void Animator::Bind() {
             Log::Warning("{} has no state \"{}\"", Describe(), name);
     }
     for (const OwnState& each : states) mixer.Bind(each.clip, GetNode());
-    if (!alwaysAnimate) GetNode().CollectComponentsInChildren<ModelRenderer>(renderers);
+    GetNode().CollectComponentsInChildren<ModelRenderer>(renderers);
 }
 
 void Animator::Begin() {
@@ -86,11 +86,7 @@ void Animator::Begin() {
 }
 
 void Animator::Advance(float seconds) {
-    float rate = speed;
-    if (controller) {
-        const AnimatorController::State& shared = controller->States().At(*state).second;
-        rate *= shared.speed * (shared.speedParameter ? Parameters()[*shared.speedParameter] : 1);
-    }
+    const float rate = speed * (controller ? controller->States().At(*state).second.speed : 1);
     const AnimationClip* playing = states[*state].clip;
     const float step = seconds * rate / (playing ? playing->Length() : 1);
     if (step > 0 && std::isfinite(step)) cycles += step;

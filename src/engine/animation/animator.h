@@ -15,6 +15,7 @@ class Renderer;
 
 /// Plays the states of a controller, or one clip, on the nodes below it.
 /// Disabling it puts them back to rest and resets the parameters; enabling starts the first state afresh.
+/// A loop is not posed while no model below is in view; its time and events go on either way.
 class Animator final : public Animated {
 public:
     Animator() : Animated(FrameStage::Animation) {}
@@ -75,9 +76,7 @@ private:
     float speed = 1;
     /// Starts a looping first state anywhere in its cycle, so that a crowd is out of step.
     bool randomStart = false;
-    /// Otherwise a loop is not posed while no model below is in view. Its time and events go on either way.
-    bool alwaysAnimate = false;
-    ENGINE_FIELDS(Animator, controller, clip, clips, speed, randomStart, alwaysAnimate)
+    ENGINE_FIELDS(Animator, controller, clip, clips, speed, randomStart)
 };
 
 }  // namespace engine

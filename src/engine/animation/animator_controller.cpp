@@ -38,7 +38,6 @@ void AnimatorController::ReadContent(const Data& data, Reader& reader) {
     for (std::size_t i = 0; i < states.size(); ++i) {
         State& state = states.At(i).second;
         std::erase(state.behaviours, nullptr);
-        if (!state.speedBy.IsNull()) state.speedParameter = PlaceOf(parameters, state.speedBy, "parameter");
         AddTransitions(i, any, true, reader);
         AddTransitions(i, state.to, false, reader);
     }

@@ -14,14 +14,11 @@ public:
     struct State {
         Handle<AnimationClip> clip;
         float speed = 1;
-        /// The name of a parameter that multiplies the speed.
-        Data speedBy;
         std::vector<std::unique_ptr<StateBehaviour>> behaviours;
         /// Conditions by the state that they lead to.
         Data to;
-        ENGINE_FIELDS(State, clip, speed, speedBy, behaviours, to)
+        ENGINE_FIELDS(State, clip, speed, behaviours, to)
 
-        std::optional<std::size_t> speedParameter;
         /// In the order in which they are tried: those from any state come first.
         std::vector<Transition> transitions;
     };

@@ -17,9 +17,6 @@ public:
     /// Scales the distances between the bones.
     float LengthMultiplier() const { return lengthMultiplier; }
     void SetLengthMultiplier(float value) { lengthMultiplier = value; }
-    /// With a target the last bone lies on it: the chain stretches when too short, and arches when too long.
-    Node* IkTarget() const { return ikTarget.Get(); }
-    void SetIkTarget(Node* target) { ikTarget = target; }
     /// What the bones keep out of.
     void SetColliders(std::span<const Handle<Collider>> list) { colliders.assign(list.begin(), list.end()); }
 
@@ -48,6 +45,7 @@ private:
     /// From the root to the tip. When empty: this node, its first child, that one's first child, and so on.
     std::vector<Handle<Node>> bones;
     float lengthMultiplier = 1;
+    /// With a target the last bone lies on it: the chain stretches when too short, and arches when too long.
     Handle<Node> ikTarget;
     /// Which way spare length bulges, in the space of the first bone's parent.
     Vec3 arch{0, 1, 0};

@@ -68,7 +68,6 @@ int AudioDevice::Start(const Sound& sound, float position, const Tuning& tuning)
 void AudioDevice::Tune(int voice, const Tuning& tuning) {
     const ALuint source = sources[voice];
     alSourcef(source, AL_GAIN, tuning.gain);
-    alSourcef(source, AL_PITCH, tuning.pitch);
     alSourcei(source, AL_LOOPING, tuning.loop);
     // On a half circle in front of the device's listener, which never moves.
     alSource3f(source, AL_POSITION, tuning.pan, 0, -std::sqrt(1 - tuning.pan * tuning.pan));

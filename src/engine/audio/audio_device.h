@@ -17,7 +17,6 @@ public:
 
     struct Tuning {
         float gain = 1;
-        float pitch = 1;
         /// From -1, left, to 1, right.
         float pan = 0;
         bool loop = false;

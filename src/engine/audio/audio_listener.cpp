@@ -7,16 +7,8 @@
 
 namespace engine {
 
-float AudioListener::Volume() {
-    return Static<AudioMixer>().volume;
-}
-
 void AudioListener::SetVolume(float volume) {
     Static<AudioMixer>().volume = volume > 0 ? std::min(volume, 1.0F) : 0;
-}
-
-bool AudioListener::IsPaused() {
-    return Static<AudioMixer>().isPaused;
 }
 
 void AudioListener::SetPaused(bool paused) {

@@ -9,12 +9,10 @@ namespace engine {
 class AudioListener final : public Component {
 public:
     /// From 0 to 1.
-    static float Volume();
     static void SetVolume(float volume);
 
     /// A pause holds what is playing. A sound that starts during it and does not loop runs out unheard, so that
     /// nothing piles up while the player has the sound off.
-    static bool IsPaused();
     static void SetPaused(bool paused);
 
 private:

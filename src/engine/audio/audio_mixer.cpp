@@ -14,16 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr float kLowestPitch = 0.05F;
-constexpr float kHighestPitch = 4;
-
 /// Also turns NaN into `low`.
 float Within(float value, float low, float high) {
     return value > low ? std::min(value, high) : low;
-}
-
-float PitchOf(const AudioMixer::Playback& playback) {
-    return Within(playback.source->Pitch(), kLowestPitch, kHighestPitch);
 }
 
 bool Loops(const AudioMixer::Playback& playback) {
@@ -97,7 +90,7 @@ void AudioMixer::Advance(Playback& playback) const {
     if (std::exchange(playback.isFresh, false)) return;
     const bool runsOutUnheard = playback.startedInPause && !Loops(playback);
     if ((isPaused || isAppPaused) && !runsOutUnheard) return;
-    playback.position += Time::UnscaledDelta() * PitchOf(playback);
+    playback.position += Time::UnscaledDelta();
     if (Loops(playback)) playback.position = std::fmod(playback.position, playback.clip->Length());
 }
 
@@ -117,7 +110,6 @@ AudioDevice::Tuning AudioMixer::TuningOf(const Playback& playback) const {
     const AudioSource& source = *playback.source;
     AudioDevice::Tuning tuning{
         .gain = source.Mute() ? 0 : source.Volume() * playback.volumeScale,
-        .pitch = PitchOf(playback),
         .loop = Loops(playback),
     };
     if (source.Output()) tuning.gain *= source.Output()->Volume();

@@ -31,8 +31,6 @@ public:
     void SetOutput(Handle<AudioMixerGroup> value) { output = value; }
     float Volume() const { return volume; }
     void SetVolume(float value) { volume = value; }
-    float Pitch() const { return pitch; }
-    void SetPitch(float value) { pitch = value; }
     bool Loop() const { return loop; }
     void SetLoop(bool on) { loop = on; }
     bool Mute() const { return mute; }
@@ -45,7 +43,6 @@ public:
     void SetSpatialBlend(float value) { spatialBlend = value; }
     /// Beyond this distance a positional sound grows fainter.
     float MinDistance() const { return minDistance; }
-    bool PlayOnEnable() const { return playOnEnable; }
     void SetPlayOnEnable(bool on) { playOnEnable = on; }
 
 private:
@@ -55,7 +52,6 @@ private:
     Handle<AudioClip> clip;
     Handle<AudioMixerGroup> output;
     float volume = 1;
-    float pitch = 1;
     bool loop = false;
     bool mute = false;
     int priority = 128;
@@ -64,8 +60,7 @@ private:
     bool playOnEnable = true;
     /// Where the next Play starts.
     float cue = 0;
-    ENGINE_FIELDS(AudioSource, clip, output, volume, pitch, loop, mute, priority, spatialBlend, minDistance,
-                  playOnEnable)
+    ENGINE_FIELDS(AudioSource, clip, output, volume, loop, mute, priority, spatialBlend, minDistance, playOnEnable)
 };
 
 }  // namespace engine

@@ -20,11 +20,9 @@ public:
 
     CameraBlend DefaultBlend() const { return defaultBlend; }
     void SetDefaultBlend(CameraBlend value) { defaultBlend = value; }
-    VirtualCamera* LiveCamera() const { return live.Get(); }
     bool IsBlending() const { return blend.has_value(); }
 
     /// Whether the brain has a turn in the immediate-mode GUI, where it names the live camera.
-    bool UsesGuiLayout() const { return useGuiLayout; }
     void SetUseGuiLayout(bool on) { useGuiLayout = on; }
 
     /// The camera that has become live, and the one before it or null.

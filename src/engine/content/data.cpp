@@ -117,10 +117,6 @@ Data Data::ParseYaml(const std::string& text, const std::string& file) {
     return builder.root;
 }
 
-Data Data::WithItems(std::vector<Data> items) const {
-    return Data({Value::Kind::List, value->file, value->line, {}, std::move(items)});
-}
-
 Data Data::WithEntries(std::vector<Entry> entries) const {
     return Data({Value::Kind::Map, value->file, value->line, {}, {}, std::move(entries)});
 }

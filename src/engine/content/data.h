@@ -23,8 +23,7 @@ public:
 
     Data();
     static Data ParseYaml(const std::string& text, const std::string& file);
-    /// A new list or map that reports this value's place.
-    Data WithItems(std::vector<Data> items) const;
+    /// A new map that reports this value's place.
     Data WithEntries(std::vector<Entry> entries) const;
     /// This value with `changes` laid over it: maps merge key by key, and anything else is replaced.
     Data MergedWith(const Data& changes) const;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Calls that a designer wires in content: `[{target: Lamp, call: Light.SetIntensity, argument: 2}]`.
+/// Calls that a designer wires in content: `[{target: Chime, call: AudioSource.Play}]`.
 /// The methods on offer are those registered with their types, and `SetActive` of any object.
 class EventList {
 public:

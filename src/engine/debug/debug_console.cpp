@@ -62,16 +62,8 @@ void DebugConsole::AddOptionContainer(OptionContainer container) {
                              [](const auto& method) { return std::tie(method.category, method.sortPriority); });
 }
 
-void DebugConsole::Show() {
-    Static<Console>().shown = IsEnabled();
-}
-
 void DebugConsole::Hide() {
     Static<Console>().shown = false;
-}
-
-bool DebugConsole::IsShown() {
-    return Static<Console>().shown;
 }
 
 void DebugConsole::Start() {

@@ -27,9 +27,7 @@ namespace DebugConsole {
 
 bool IsEnabled();
 void AddOptionContainer(OptionContainer container);
-void Show();
 void Hide();
-bool IsShown();
 
 /// For the application, at start-up.
 void Start();

@@ -16,6 +16,11 @@ enum class Key {
     Count
 };
 
+/// The key `steps` places on from `first`, as from A to the other letters.
+constexpr Key KeyAfter(Key first, int steps) {
+    return static_cast<Key>(static_cast<int>(first) + steps);
+}
+
 /// The key called "a", "7", "plus", "enter", "ctrl", "right-shift" and so on, in either case.
 std::optional<Key> KeyNamed(std::string_view name);
 

@@ -58,10 +58,6 @@ bool Approximately(float a, float b) {
     return std::abs(b - a) <= std::max(1e-6F * std::max(std::abs(a), std::abs(b)), 1e-37F);
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
-}
-
 Vec2 Normalized(Vec2 v) {
     return Direction(v);
 }
@@ -72,11 +68,6 @@ Vec3 Normalized(Vec3 v) {
 
 Vec3 ClampLength(Vec3 v, float maxLength) {
     return Length(v) > maxLength ? Normalized(v) * maxLength : v;
-}
-
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    const float distance = Distance(from, to);
-    return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;
 }
 
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {

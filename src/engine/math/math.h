@@ -56,7 +56,6 @@ float Repeat(float value, float length);
 /// The shortest signed turn from one angle to another.
 float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);
-float MoveTowards(float from, float to, float maxStep);
 
 inline float Dot(Vec3 a, Vec3 b) {
     return glm::dot(a, b);
@@ -87,7 +86,6 @@ inline Vec3 Flat(Vec3 v) {
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 Vec3 ClampLength(Vec3 v, float maxLength);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// Per axis; 0 where the divisor is 0.
 Vec3 SafeDivide(Vec3 v, Vec3 divisor);

@@ -8,15 +8,6 @@ namespace engine {
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-void Collider::SetTrigger(bool on) {
-    if (std::exchange(isTrigger, on) != on) Reattach();
-}
-
-void Collider::SetCenter(Vec3 localPoint) {
-    center = localPoint;
-    Changed();
-}
-
 RigidBody* Collider::AttachedBody() const {
     return GetNode().GetComponentInParent<RigidBody>();
 }
@@ -54,11 +45,6 @@ ColliderShape SphereCollider::WorldShape() const {
 
 void CapsuleCollider::SetRadius(float localRadius) {
     radius = localRadius;
-    Changed();
-}
-
-void CapsuleCollider::SetHeight(float localHeight) {
-    height = localHeight;
     Changed();
 }
 

@@ -16,9 +16,7 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return isTrigger; }
-    void SetTrigger(bool on);
     Vec3 Center() const { return center; }
-    void SetCenter(Vec3 localPoint);
     /// Null for scenery.
     RigidBody* AttachedBody() const;
 
@@ -62,7 +60,6 @@ public:
     float Radius() const { return radius; }
     void SetRadius(float localRadius);
     float Height() const { return height; }
-    void SetHeight(float localHeight);
     ColliderShape WorldShape() const override;
 
 private:

@@ -62,11 +62,6 @@ Vec3 AwayFromCore(const ColliderShape& shape, Vec3 local) {
 
 }  // namespace
 
-Vec3 ColliderShape::ClosestPoint(Vec3 point) const {
-    const Vec3 away = AwayFromCore(*this, ToLocal(*this, point));
-    return point - rotation * (away - ClampLength(away, radius));
-}
-
 Vec3 ColliderShape::PushOut(Vec3 point, float ballRadius) const {
     const float clearance = radius + ballRadius;
     Vec3 local = ToLocal(*this, point);

@@ -17,8 +17,6 @@ struct ShapeHit {
 struct ColliderShape {
     enum class Kind { Sphere, Capsule, Box };
 
-    /// The nearest point of the volume; a point inside it is its own.
-    Vec3 ClosestPoint(Vec3 point) const;
     /// The nearest place where a ball of that radius lies outside the volume.
     Vec3 PushOut(Vec3 point, float ballRadius) const;
     bool TouchesBall(Vec3 point, float ballRadius) const;

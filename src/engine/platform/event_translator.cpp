@@ -20,14 +20,10 @@ Vec2 OnScreen(Vec2 fraction) {
     return Vec2(fraction.x, 1 - fraction.y) * Screen::Size();
 }
 
-Key After(Key first, int steps) {
-    return static_cast<Key>(static_cast<int>(first) + steps);
-}
-
 std::optional<Key> KeyOf(SDL_Keycode code) {
-    if (code >= SDLK_a && code <= SDLK_z) return After(Key::A, code - SDLK_a);
-    if (code >= SDLK_0 && code <= SDLK_9) return After(Key::Digit0, code - SDLK_0);
-    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return After(Key::Digit1, code - SDLK_KP_1);
+    if (code >= SDLK_a && code <= SDLK_z) return KeyAfter(Key::A, code - SDLK_a);
+    if (code >= SDLK_0 && code <= SDLK_9) return KeyAfter(Key::Digit0, code - SDLK_0);
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return KeyAfter(Key::Digit1, code - SDLK_KP_1);
     switch (code) {
         case SDLK_KP_0: return Key::Digit0;
         case SDLK_PLUS:

@@ -41,19 +41,6 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     return GetNode().Position() + GetNode().Rotation() * Vec3(offset, point.z);
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
-    return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
-}
-
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1));
-}
-
-Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Vec3 origin = ScreenToWorldPoint({point, 0});
-    return {origin, Normalized(ScreenToWorldPoint({point, 1}) - origin)};
-}
-
 Frustum Camera::ViewFrustum() const {
     return Frustum(WorldToClip(GetNode().WorldPose()));
 }

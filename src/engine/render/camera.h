@@ -6,8 +6,8 @@
 namespace engine {
 
 /// Looks along its node's forward axis, and fills the screen.
-/// Viewport points run from (0, 0) at the bottom left to (1, 1), screen points likewise in pixels; the z of both is
-/// the depth in front of the camera, in world units.
+/// Viewport points run from (0, 0) at the bottom left to (1, 1); their z is the depth in front of the camera, in
+/// world units.
 class Camera final : public Component {
 public:
     /// The camera that the picture is taken with: the one enabled last. Null when there is none.
@@ -17,15 +17,11 @@ public:
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     /// Half the height of the view, for a camera that is `orthographic`.
-    float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float halfHeight) { orthographicSize = halfHeight; }
     Color Background() const { return background; }
 
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
-    Vec3 WorldToScreenPoint(Vec3 point) const;
-    Vec3 ScreenToWorldPoint(Vec3 point) const;
-    Ray ScreenPointToRay(Vec2 point) const;
     Frustum ViewFrustum() const;
 
     /// From the pose that is smoothed between fixed steps. For drawing only.

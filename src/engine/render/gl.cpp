@@ -15,20 +15,24 @@ GLuint Generate(void (*generate)(GLsizei, GLuint*)) {
     return id;
 }
 
+/// Throws with the driver's own log when a compile or a link has failed.
+void CheckBuilt(GLuint id, GLenum status, void (*getStatus)(GLuint, GLenum, GLint*),
+                void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), std::string_view failure) {
+    GLint built = GL_FALSE;
+    getStatus(id, status, &built);
+    if (built) return;
+    std::array<char, 2048> log{};
+    getLog(id, log.size(), nullptr, log.data());
+    throw std::runtime_error(fmt::format("{}: {}", failure, log.data()));
+}
+
 Name Compile(GLenum kind, std::string_view defines, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
     const char* text = source.c_str();
     Name shader(glCreateShader(kind), glDeleteShader);
     glShaderSource(shader.Id(), 1, &text, nullptr);
     glCompileShader(shader.Id());
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader.Id(), GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        std::array<char, 2048> log{};
-        glGetShaderInfoLog(shader.Id(), log.size(), nullptr, log.data());
-        throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
-    }
+    CheckBuilt(shader.Id(), GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "A shader does not compile");
     return shader;
 }
 
@@ -68,14 +72,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     glAttachShader(name.Id(), Compile(GL_VERTEX_SHADER, defines, vertexSource).Id());
     glAttachShader(name.Id(), Compile(GL_FRAGMENT_SHADER, defines, fragmentSource).Id());
     glLinkProgram(name.Id());
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name.Id(), GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::array<char, 2048> log{};
-        glGetProgramInfoLog(name.Id(), log.size(), nullptr, log.data());
-        throw std::runtime_error(fmt::format("Shaders do not link: {}", log.data()));
-    }
+    CheckBuilt(name.Id(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "Shaders do not link");
 }
 
 Buffer::Buffer(GLenum target)
@@ -117,12 +114,6 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, Channels(format), GL_UNSIGNED_BYTE, pixels);
-}
-
-void Texture::BuildMipmaps() {
-    Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 Framebuffer::Framebuffer(int width, int height, int samples)

@@ -93,8 +93,6 @@ public:
 
     void Bind(int unit = 0) const;
     void Update(int x, int y, int width, int height, const void* pixels);
-    /// Makes the picture shrink well; call it again after an update.
-    void BuildMipmaps();
 
 private:
     Name name;

@@ -11,9 +11,6 @@ struct View;
 /// The sun, which shines along its node's forward axis, and the mood that goes with it. The one enabled last counts.
 class Light final : public Component {
 public:
-    float Intensity() const { return intensity; }
-    void SetIntensity(float value) { intensity = value; }
-
     /// Fills in the view's lighting, fog and background.
     void Illuminate(View& view, Vec3 toSun) const;
 

@@ -28,9 +28,8 @@ public:
         /// How much of the length of tubes and bone chains shows.
         float fill = 1;
         Blend blend = Blend::opaque;
-        bool twoSided = false;
         bool fog = true;
-        ENGINE_FIELDS(Values, color, alpha, flash, flashColor, glow, rim, gloss, fill, blend, twoSided, fog)
+        ENGINE_FIELDS(Values, color, alpha, flash, flashColor, glow, rim, gloss, fill, blend, fog)
     };
 
     /// The floats are "_Alpha", "_Flash", "_Glow", "_Rim", "_Gloss" and "_Fill"; the colours "_Color" and

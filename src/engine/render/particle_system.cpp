@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kMostParticles = 1000;
-/// A particle that faces its motion is as long as the way it goes in this many seconds.
-constexpr float kStreakSeconds = 0.04f;
 
 /// Stops at the first system for which `visit` gives true, and says whether there was one.
 template <class Visit>
@@ -114,16 +112,12 @@ Ray ParticleSystem::Launch() {
             const Quat heading = Euler(-spread * random.Value(), around, 0);
             return {Euler(0, around, 0) * kForward * radius, heading * kForward};
         }
-        case Emitter::box: {
-            const Vec3 inside{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
-            return {inside * radius, Euler(spread * random.Value(), around, 0) * kUp};
-        }
     }
     return {};
 }
 
 void ParticleSystem::Emit() {
-    const Pose pose = local ? Pose() : GetNode().WorldPose();
+    const Pose& pose = GetNode().WorldPose();
     const float scale = Magnitude(pose.scale);
     const Ray launch = Launch();
     particles.push_back({.position = pose.TransformPoint(launch.origin),
@@ -139,21 +133,18 @@ void ParticleSystem::Emit() {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-    Bounds bounds{local ? Vec3(0) : GetNode().Position(), Vec3(0)};
+    Bounds bounds{GetNode().Position(), Vec3(0)};
     for (const Particle& particle : particles) {
         bounds.Encapsulate(particle.position - particle.size / 2);
         bounds.Encapsulate(particle.position + particle.size / 2);
     }
-    return local ? bounds.Transformed(GetNode().WorldPose().Matrix()) : bounds;
+    return bounds;
 }
 
 void ParticleSystem::Draw(DrawQueue& queue) const {
-    const Pose pose = local ? GetNode().DrawnPose() : Pose();
     for (Particle shown : particles) {
         const float life = shown.age / shown.lifetime;
-        shown.position = pose.TransformPoint(shown.position);
-        shown.velocity = pose.rotation * (pose.scale * shown.velocity);
-        shown.size *= Magnitude(pose.scale) * sizeOverLife.Evaluate(life);
+        shown.size *= sizeOverLife.Evaluate(life);
         shown.color = shown.color * colorOverLife.Evaluate(life);
         if (shown.size <= 0 || !queue.GetView().frustum.Intersects({shown.position, Vec3(shown.size)})) continue;
         mesh ? DrawMesh(queue, shown) : DrawStamp(queue, shown);
@@ -164,24 +155,16 @@ void ParticleSystem::DrawStamp(DrawQueue& queue, const Particle& particle) const
     const View& view = queue.GetView();
     const float half = particle.size / 2;
     const Vec3 normal = facing == Facing::ground ? kDown : view.forward;
-    Vec3 ahead = AngleAxis(particle.angle, normal) * (facing == Facing::ground ? kForward : view.up) * half;
-
-    const Vec3 motion = ProjectOnPlane(particle.velocity, normal);
-    if (facing == Facing::motion && Normalized(motion) != Vec3(0)) {
-        ahead = Normalized(motion) * half + motion * (kStreakSeconds / 2);
-    }
+    const Vec3 ahead = AngleAxis(particle.angle, normal) * (facing == Facing::ground ? kForward : view.up) * half;
     const Vec3 across = Cross(Normalized(ahead), normal) * half;
-    const Vec4 color = Vec4(Vec3(ToVec4(particle.color)), additive ? 0 : 1) * Clamp01(particle.color.a);
+    const Vec4 color = Vec4(Vec3(ToVec4(particle.color)), 1) * Clamp01(particle.color.a);
     queue.AddParticle({particle.position, static_cast<float>(stamp), across, ahead, color});
 }
 
 void ParticleSystem::DrawMesh(DrawQueue& queue, const Particle& particle) const {
-    Quat rotation = AngleAxis(particle.angle, facing == Facing::ground ? kUp : particle.axis);
-    if (facing == Facing::motion) rotation = LookRotation(particle.velocity);
-
+    const Quat rotation = AngleAxis(particle.angle, facing == Facing::ground ? kUp : particle.axis);
     Material::Values look = DrawnMaterial().Look();
     look.color = look.color * particle.color;
-    if (additive) look.blend = Blend::additive;
     queue.AddMesh(*mesh, look, Pose{particle.position, rotation, Vec3(particle.size)}.Matrix());
 }
 

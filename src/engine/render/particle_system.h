@@ -14,10 +14,10 @@ class Mesh;
 /// everything grows with the node's scale. It runs with no display too.
 class ParticleSystem final : public Renderer {
 public:
-    enum class Emitter { sphere, cone, ring, box };
-    ENGINE_NESTED_ENUM(Emitter, sphere, cone, ring, box)
-    enum class Facing { camera, ground, motion };
-    ENGINE_NESTED_ENUM(Facing, camera, ground, motion)
+    enum class Emitter { sphere, cone, ring };
+    ENGINE_NESTED_ENUM(Emitter, sphere, cone, ring)
+    enum class Facing { camera, ground };
+    ENGINE_NESTED_ENUM(Facing, camera, ground)
 
     /// Starts from the beginning. The first particles come late in this frame, from where the node is by then.
     void Play(bool withChildren = true);
@@ -33,7 +33,7 @@ public:
     Bounds WorldBounds() const override;
 
 private:
-    /// In the world, or in the node's space when the system is `local`.
+    /// In the world.
     struct Particle {
         Vec3 position;
         Vec3 velocity;
@@ -74,7 +74,6 @@ private:
     float delay = 0;
     bool loop = false;
     bool playOnEnable = true;
-    bool local = false;
     bool unscaledTime = false;
     int burst = 0;
     float rate = 0;
@@ -92,11 +91,10 @@ private:
     Curve sizeOverLife{{{0, 1, 0, 0}, {1, 0, -3, -3}}};
     Stamp stamp = Stamp::disc;
     Facing facing = Facing::camera;
-    bool additive = false;
     Handle<Mesh> mesh;
-    ENGINE_FIELDS(ParticleSystem, duration, delay, loop, playOnEnable, local, unscaledTime, burst, rate, emitter,
-                  radius, spread, lifetime, speed, size, spin, gravity, drag, colors, colorOverLife, sizeOverLife,
-                  stamp, facing, additive, mesh)
+    ENGINE_FIELDS(ParticleSystem, duration, delay, loop, playOnEnable, unscaledTime, burst, rate, emitter, radius,
+                  spread, lifetime, speed, size, spin, gravity, drag, colors, colorOverLife, sizeOverLife, stamp,
+                  facing, mesh)
 };
 
 }  // namespace engine

@@ -38,7 +38,6 @@ public:
     void DestroyOwnMaterial() { ownMaterial.reset(); }
 
     /// Sprites, text and particles are drawn by layer, in alphabetical order, then by order, then from far to near.
-    const std::string& SortingLayer() const { return sortingLayer; }
     void SetSortingLayer(std::string_view layerName) { sortingLayer = layerName; }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }

@@ -28,11 +28,8 @@ float Coverage(Stamp stamp, Vec2 p) {
     const float radius = glm::length(p);
     switch (stamp) {
         case Stamp::disc: return Inside(radius);
-        case Stamp::soft: return Inside(radius, 1);
         case Stamp::ring: return Inside(radius) - Inside(radius + 0.16f);
         case Stamp::star: return Inside(StarDistance(p, 5, 0.52f), 0.08f);
-        case Stamp::spark: return Inside(StarDistance(p, 4, 0.28f), 0.15f);
-        case Stamp::square: return Inside(std::max(std::abs(p.x), std::abs(p.y)));
         case Stamp::blot: return Inside(radius, 0.3f);
         case Stamp::slab: return Inside(glm::length(glm::max(glm::abs(p) - 0.6f, 0.0f)) + 0.6f, 0.25f);
     }

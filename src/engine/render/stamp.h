@@ -8,8 +8,8 @@
 namespace engine {
 
 /// The built-in outlines of particles and shadows.
-enum class Stamp { disc, soft, ring, star, spark, square, blot, slab };
-ENGINE_ENUM(Stamp, disc, soft, ring, star, spark, square, blot, slab)
+enum class Stamp { disc, ring, star, blot, slab };
+ENGINE_ENUM(Stamp, disc, ring, star, blot, slab)
 
 inline constexpr int kStampCount = static_cast<int>(Stamp::slab) + 1;
 inline constexpr int kStampPixels = 128;

@@ -100,11 +100,6 @@ Tween Tweens::MoveTo(Node& node, Vec3 position, float seconds) {
     return Start(node, &Node::Position, &Node::SetPosition, seconds, Towards(position));
 }
 
-Tween Tweens::RotateTo(Node& node, Quat rotation, float seconds) {
-    return Start(node, &Node::Rotation, &Node::SetRotation, seconds,
-                 [rotation](Quat start, float progress) { return glm::slerp(start, rotation, progress); });
-}
-
 Tween Tweens::JumpTo(Node& node, Vec3 position, float height, int jumps, float seconds) {
     const float arcs = static_cast<float>(std::max(jumps, 1));
     return Start(node, &Node::Position, &Node::SetPosition, seconds, [=](Vec3 start, float progress) {

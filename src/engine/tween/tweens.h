@@ -31,10 +31,9 @@ Tween ColorTo(ui::Graphic& graphic, Color color, float seconds);
 Tween FadeTo(ui::Graphic& graphic, float alpha, float seconds);
 Tween FadeTo(ui::CanvasGroup& group, float alpha, float seconds);
 
-/// The scale is local; positions and rotations are in the world.
+/// The scale is local; positions are in the world.
 Tween ScaleTo(Node& node, Vec3 scale, float seconds);
 Tween MoveTo(Node& node, Vec3 position, float seconds);
-Tween RotateTo(Node& node, Quat rotation, float seconds);
 /// Moves in `jumps` arcs that rise `height` above the straight way.
 Tween JumpTo(Node& node, Vec3 position, float height, int jumps, float seconds);
 

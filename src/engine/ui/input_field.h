@@ -17,7 +17,6 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
-    bool IsEditing() const { return editing; }
 
 private:
     void OnEnable() override { ShowText(); }

@@ -71,7 +71,7 @@ Vec2 Rect::Measure(Vec2 parentSize) const {
     const Vec2 room = Area{{}, parentSize}.Inset(margin).Size();
     Vec2 result = size;
     for (const int axis : {0, 1}) {
-        if (Stretches(axis)) result[axis] = maxSize[axis] > 0 ? std::min(room[axis], maxSize[axis]) : room[axis];
+        if (Stretches(axis)) result[axis] = room[axis];
     }
     result = glm::max(result, Vec2(0));
     if (fit == Fit::Width || fit == Fit::Both) result.x = std::max(result.x, ContentSize(GetNode(), 0).x);

@@ -62,13 +62,12 @@ private:
     std::optional<Vec2> at;
     Vec2 position{};
     Vec2 size{};
-    Vec4 margin{};   ///< Left, top, right, bottom: kept clear of the parent's edges.
-    Vec2 maxSize{};  ///< Limits a stretched side; 0 is no limit.
+    Vec4 margin{};  ///< Left, top, right, bottom: kept clear of the parent's edges.
     Fit fit = Fit::None;
     Vec2 pivot{0.5f, 0.5f};  ///< What the node turns and scales about. It has no say in where the rectangle lies.
     bool clip = false;
     bool ignoreLayout = false;
-    ENGINE_FIELDS(Rect, anchor, at, position, size, margin, maxSize, fit, pivot, clip, ignoreLayout)
+    ENGINE_FIELDS(Rect, anchor, at, position, size, margin, fit, pivot, clip, ignoreLayout)
 
     std::optional<Area> slot;
     Vec2 written{};  ///< The node's position as last seen, to notice that someone else has moved it.

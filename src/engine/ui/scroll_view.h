@@ -7,10 +7,7 @@ namespace engine::ui {
 /// Moves its content, a child, by finger or wheel, and lets it coast. Give its own Rect `clip`.
 class ScrollView final : public Control {
 public:
-    bool Horizontal() const { return horizontal; }
     void SetHorizontal(bool value) { horizontal = value; }
-    bool Vertical() const { return vertical; }
-    void SetVertical(bool value) { vertical = value; }
 
     /// Moves the content as far as it may go; canvas units, y up.
     void ScrollBy(Vec2 shift);

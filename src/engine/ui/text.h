@@ -13,7 +13,6 @@ class Text final : public Graphic {
 public:
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value) { text = value; }
-    void SetOutlineColor(Color value) { outlineColor = value; }
 
     /// The size that holds it unshrunk; `width` is 0 when it is free.
     Vec2 PreferredSize(float width);

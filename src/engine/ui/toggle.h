@@ -11,7 +11,6 @@ public:
     /// Raised for a change made by code too.
     Event<bool> changed;
 
-    bool IsOn() const { return isOn; }
     void SetOn(bool value);
 
 private:

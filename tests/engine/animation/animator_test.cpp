@@ -59,7 +59,7 @@ blend: 0
 any: {Hit: Hit, Gone: Mood == 9}
 states:
   Idle: {clip: /clips/Idle, to: {Walk: Speed > 0.1 and not Calm or Mood == 2}, behaviours: [{type: Reporter}]}
-  Walk: {clip: /clips/Walk, speedBy: Speed, to: {Idle: {when: Calm, blend: 0.5}}}
+  Walk: {clip: /clips/Walk, to: {Idle: {when: Calm, blend: 0.5}}}
   Hit: {clip: /clips/Hit, to: {Idle: end}, behaviours: [{type: Reporter}]}
   Gone: {behaviours: [{type: Reporter, deactivates: true}]}
 )";
@@ -130,8 +130,8 @@ TEST_F(AnimatorTest, ParametersLeadFromStateToState) {
 }
 
 TEST_F(AnimatorTest, TimeGrowsPastOneAndEveryCycleSendsItsEvents) {
-    animator.SetFloat(speed, 2);
-    app.RunFrames(1 + 50);
+    animator.SetFloat(speed, 1);
+    app.RunFrames(1 + 100);
     EXPECT_NEAR(animator.CurrentState().normalizedTime, 100.0F / 60, 1e-3F);
     EXPECT_THAT(app.Get<Ear>("Ant").heard, ElementsAre("left", "right", "left", "right"));
 }

@@ -20,6 +20,17 @@ children:
   - {name: Belly, components: [SpringBones]}
 )";
 
+constexpr const char* kReacher = R"(
+children:
+  - name: Tail0
+    components: [TailChain: {sway: 0, ikTarget: Target}]
+    children:
+      - name: Tail1
+        position: [0, 0, 1]
+        children: [{name: Tail2, position: [0, 0, 1], children: [{name: Tail3, position: [0, 0, 1]}]}]
+  - name: Target
+)";
+
 struct BonesTest : testing::Test {
     Vec3 At(std::string_view name) { return app.Find(name).Position(); }
 
@@ -53,16 +64,17 @@ TEST_F(BonesTest, ATailComesBackFromNoLengthAndNoScale) {
     EXPECT_THAT(belly.LocalScale(), IsNear(Vec3(1), 0.01F));
 }
 
-TEST_F(BonesTest, ATailEndsOnItsTargetAndArchesWithLengthToSpare) {
-    Node& target = *Node::Create("Target");
-    tail.SetIkTarget(&target);
+TEST(ReachingTail, EndsOnItsTargetAndArchesWithLengthToSpare) {
+    test::TestApp app{{.files = {{"Reacher.yaml", kReacher}}}};
+    app.Spawn("Reacher");
+    Node& target = app.Find("Target");
     app.Find("Tail1").SetLocalScale({1, 1, 3});
     for (const auto& [place, arches] : {std::pair{Vec3(9, 0, 0), false}, {Vec3(0, 0, -1), true}, {Vec3(0), true}}) {
         target.SetPosition(place);
         app.RunFrames();
-        EXPECT_THAT(At("Tail3"), IsNear(place));
+        EXPECT_THAT(app.Find("Tail3").Position(), IsNear(place));
         app.RunSeconds(1);
-        EXPECT_EQ(At("Tail1").y > 0.5F, arches);
+        EXPECT_EQ(app.Find("Tail1").Position().y > 0.5F, arches);
     }
 }
 

@@ -78,11 +78,10 @@ TEST_F(AudioTest, PositionFollowsTheUnscaledClockAndReadsZeroWhenFinished) {
     app.RunSeconds(0.25F);
     EXPECT_NEAR(source.Position(), 0.25F, 0.02F);
 
-    source.SetPosition(0.01F);
+    source.SetPosition(0.4F);
     source.Play();
-    EXPECT_EQ(source.Position(), 0.01F);
-    source.SetPitch(2);
-    app.RunSeconds(0.3F);
+    EXPECT_EQ(source.Position(), 0.4F);
+    app.RunSeconds(0.15F);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.Position(), 0);
 }

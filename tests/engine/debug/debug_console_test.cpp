@@ -49,9 +49,8 @@ children: [{name: Behind, components: [Rect: {anchor: Fill}, Image: {color: "#6a
 TEST(DebugConsole, IsNotThereUnlessAskedFor) {
     test::TestApp app;
     Gui::Drawing().Add([](Gui&) { ADD_FAILURE(); });
-    DebugConsole::Show();
+    DebugConsole::AddOptionContainer({{{"Unseen", [] { ADD_FAILURE(); }}}});
     app.RunFrames(2);
-    EXPECT_FALSE(DebugConsole::IsShown());
     EXPECT_TRUE(Texts().empty());
 }
 
@@ -113,7 +112,7 @@ TEST_F(DebugConsoleTest, AListenerThatThrowsInsideAnAreaLeavesTheRestWorking) {
         gui.ScrollArea("Bad", {0, 0, 100, 100}, [] { throw std::logic_error("bad"); });
     });
     Tap(MiddleOf("DBG"));
-    EXPECT_TRUE(DebugConsole::IsShown());
+    EXPECT_THAT(Texts(), Contains("DEBUG CONSOLE"));
     EXPECT_THAT(app.TakeLog(), Contains(testing::HasSubstr("bad")));
 }
 

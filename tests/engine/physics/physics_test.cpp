@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <cstdlib>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/rigid_body.h"
@@ -322,7 +324,8 @@ std::vector<Vec3> RunHuddle() {
     std::vector<RigidBody*> crowd;
     for (int i = 0; i < 100; ++i) {
         crowd.push_back(app.Spawn("things/Walker").GetComponent<RigidBody>());
-        crowd.back()->SetPosition({i % 10 * 1.3F, 0.5F, i / 10 * 1.1F});
+        const std::div_t cell = std::div(i, 10);
+        crowd.back()->SetPosition({static_cast<float>(cell.rem) * 1.3F, 0.5F, static_cast<float>(cell.quot) * 1.1F});
     }
     const auto press = [&](int frames) {
         for (int i = 0; i < frames; ++i) {

@@ -56,7 +56,7 @@ protected:
 
     Vec3 ColorAt(Vec3 point) {
         const ui::Bitmap picture = Shoot().picture;
-        const Vec3 at = Camera::Main()->WorldToScreenPoint(point);
+        const Vec3 at = Camera::Main()->WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
         return Vec3(picture.pixels.at((picture.height - 1 - ToInt(at.y)) * picture.width + ToInt(at.x))) / 255.0F;
     }
 

@@ -35,17 +35,15 @@ objects:
 )"}}}};
 };
 
-TEST_F(Visibility, CameraConvertsBetweenWorldViewportAndScreen) {
+TEST_F(Visibility, CameraConvertsBetweenWorldAndViewport) {
     Camera& camera = *Camera::Main();
     EXPECT_THAT(camera.WorldToViewportPoint({0, 10, 0}), IsNear({0.5F, 1, 10}));
-    EXPECT_THAT(camera.WorldToScreenPoint({-5.625F, -10, 0}), IsNear({0, 0, 10}));
+    EXPECT_THAT(camera.WorldToViewportPoint({-5.625F, -10, 0}), IsNear({0, 0, 10}));
     EXPECT_TRUE(IsFinite(camera.WorldToViewportPoint({1, 1, -10})));
 
     camera.GetNode().SetRotation(Euler(50, 30, 10));
-    const Vec3 point = camera.ScreenToWorldPoint({100, 700, 12});
-    EXPECT_THAT(camera.WorldToScreenPoint(point), IsNear({100, 700, 12}, 0.01F));
-    const Ray ray = camera.ScreenPointToRay({100, 700});
-    EXPECT_THAT(ray.PointAt(Distance(ray.origin, point)), IsNear(point, 0.01F));
+    const Vec3 point = camera.ViewportToWorldPoint({0.2F, 0.7F, 12});
+    EXPECT_THAT(camera.WorldToViewportPoint(point), IsNear({0.2F, 0.7F, 12}, 0.01F));
     EXPECT_TRUE(camera.ViewFrustum().Intersects({camera.ViewportToWorldPoint({0.99F, 0.01F, 12})}));
     EXPECT_FALSE(camera.ViewFrustum().Intersects({camera.ViewportToWorldPoint({1.01F, 0.5F, 12})}));
 }

@@ -25,7 +25,10 @@ TEST_F(FilesTest, AKillWhileWritingLeavesTheOldOrTheNewContent) {
     for (int round = 0; round < 20; ++round) {
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
-        for (int i = 1; writer == 0; ++i) Files::Write(file, versions[i % 2]);
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (int i = 1;; ++i) Files::Write(file, versions[i % 2]);
+        }
         usleep(500 + 370 * round);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

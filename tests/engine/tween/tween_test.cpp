@@ -45,13 +45,12 @@ TEST_F(TweenTest, StartsFromTheValueAfterItsDelayAndCompletesOnce) {
     EXPECT_FALSE(tween.IsActive());
 }
 
-TEST_F(TweenTest, FadesTurnsAndJumps) {
+TEST_F(TweenTest, FadesAndJumps) {
     auto& image = *node.AddComponent<ui::Image>();
     auto& group = *node.AddComponent<ui::CanvasGroup>();
     Tweens::ColorTo(image, kBlack, 1);
     Tweens::FadeTo(image, 0, 1);
     Tweens::FadeTo(group, 0.5F, 0);
-    Tweens::RotateTo(node, Euler(0, 90, 0), 1);
     Tweens::JumpTo(node, {4, 0, 0}, 2, 1, 1).SetEase(Ease::Linear);
     app.RunSeconds(0.5F);
     EXPECT_EQ(group.Alpha(), 0.5F);
@@ -61,7 +60,6 @@ TEST_F(TweenTest, FadesTurnsAndJumps) {
     app.RunSeconds(0.6F);
     EXPECT_EQ(image.GetColor(), kClear);
     EXPECT_EQ(node.Position(), Vec3(4, 0, 0));
-    EXPECT_THAT(node.Forward(), IsNear(kRight));
 }
 
 TEST_F(TweenTest, DiesWithoutCompletingWhenKilledOrWithItsTargetOrLink) {

@@ -13,7 +13,6 @@ TEST(Rect, HoldsOnToItsAnchor) {
         {"anchor: TopLeft, position: [10, -20], size: [100, 40]", {10, 900, 110, 940}},
         {"anchor: BottomRight, margin: 8, size: 40, pivot: [0, 1]", {492, 8, 532, 48}},
         {"anchor: TopWide, size: [0, 60], margin: [10, 5, 30, 0]", {10, 895, 510, 955}},
-        {"anchor: Fill, maxSize: [400, 0]", {70, 0, 470, 960}},
         {"at: [0.5, 0.75], size: 20", {260, 710, 280, 730}},
     };
     for (const auto& [fields, edges] : cases) {

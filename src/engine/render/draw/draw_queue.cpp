@@ -39,7 +39,6 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Material::Values& look, const Ma
                                 .glossy = look.gloss > 0,
                                 .cut = cut,
                                 .additive = look.blend == Blend::additive,
-                                .twoSided = look.twoSided || cut,
                                 .mirrored = glm::determinant(glm::mat3(palette.empty() ? matrix : palette.back())) < 0,
                                 .meshId = mesh.InstanceId()};
     const MeshInstance instance{.rows = RowsOf(matrix),

@@ -35,7 +35,7 @@ enum class MeshLayer { Shadowed, Unshadowed, Blended };
 struct MeshDraw {
     /// What must be the same for copies to share a call.
     struct State {
-        bool skinned, glossy, cut, additive, twoSided, mirrored;
+        bool skinned, glossy, cut, additive, mirrored;
         int meshId;
         auto operator<=>(const State&) const = default;
     };

@@ -102,7 +102,8 @@ void MeshPass::ApplyState(const MeshDraw& draw, const View& view) {
     }
     glUniform1f(program.Uniform("handedness"), draw.state.mirrored ? -1 : 1);
     glFrontFace(draw.state.mirrored ? GL_CCW : GL_CW);
-    gl::Switch(GL_CULL_FACE, !draw.state.twoSided);
+    // A model cut short shows its inside through the cut.
+    gl::Switch(GL_CULL_FACE, !draw.state.cut);
     glBlendFunc(GL_SRC_ALPHA, draw.state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
