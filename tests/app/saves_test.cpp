@@ -2,6 +2,8 @@
 #include "engine/math/random.h"
 #include "engine/scene/app.h"
 #include "engine/storage/files.h"
+#include "framework/saves/binary_serializer.h"
+#include "framework/saves/data_manager.h"
 #include "model/economy/currencies.h"
 #include "model/required_service.h"
 #include "model/saving/save_load_manager.h"
@@ -25,6 +27,13 @@ struct Launch : test::TestApp {
     void Play(std::string_view script) {
         playtest::Session session(GetApplication());
         playtest::Script(script).Run(session);
+    }
+    /// Whether a warning or an error named the file.
+    bool Reported(const fs::path& file) const {
+        return std::ranges::any_of(Log(), [name = file.string()](const std::string& line) {
+            return (line.starts_with("[warning]") || line.starts_with("[error]")) &&
+                   line.find(name) != std::string::npos;
+        });
     }
     bool ReachesTheStage() {
         return RunUntil([] { return Scenes::Current() == "VosselPrototype"; });
@@ -59,29 +68,55 @@ TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
     const test::TemporaryFolder sound;
     Files::Write(sound.Path() / "remote-config.json", R"({"BalanceType": 1})");
     Launch(sound.Path()).Play("play 12\nfocus off\nwait 0.1");
+    // Written only when a switch changes and at a chapter's end.
+    namespace framework = CorvelFramework;
+    framework::BinarySerializer::Serialize(framework::SettingsData{false, true}, sound.Path() / "Save/settings");
+    framework::BinarySerializer::Serialize(framework::UserCustomData(), sound.Path() / "Save/userData");
 
     RandomGenerator random(1);
-    for (const char* name : {"data.s", "VisualFlags.s", "Save/phaseData", "prefs.json", "remote-config.json"}) {
+    for (const char* name : {"data.s", "VisualFlags.s", "Save/phaseData", "Save/userData", "Save/settings",
+                             "prefs.json", "remote-config.json"}) {
         const std::string bytes = Files::Read(sound.Path() / name).value();
         std::string noise = bytes;
         for (char& c : noise) c = static_cast<char>(random.Range(0, 256));
         std::string changed = bytes;
         changed[random.Range(0, static_cast<int>(bytes.size()))] ^= 0x55;
+        // An empty save is taken for none; an empty JSON file is as broken as any other.
+        const bool isJson = fs::path(name).extension() == ".json";
+        const struct {
+            const char* damage;
+            std::optional<std::string> content;
+            std::optional<bool> isReported;  // Nothing where either may happen.
+        } cases[] = {{"missing", std::nullopt, false},
+                     {"empty", "", isJson},
+                     {"cut short", bytes.substr(0, bytes.size() / 2), true},
+                     {"random", noise, true},
+                     {"one byte changed", changed, std::nullopt}};
 
-        for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() / 2), noise, changed}) {
-            SCOPED_TRACE(fmt::format("{}, {} bytes", name, damaged.size()));
+        for (const auto& [damage, content, isReported] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, damage));
             const test::TemporaryFolder folder;
             fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
             const fs::path file = folder.Path() / name;
-            Files::Write(file, damaged);
+            const fs::path aside = file.string() + ".unreadable";
+            content ? Files::Write(file, *content) : Files::Delete(file);
 
             Launch game(folder.Path());
             EXPECT_TRUE(game.ReachesTheStage());
             game.Quit();
-            if (damaged != noise) continue;
-            EXPECT_GT(game.Logged(file.filename().string()), 0) << "it is reported";
-            EXPECT_TRUE(Files::Read(file) == noise || Files::Read(file.string() + ".unreadable") == noise)
-                << "it is kept";
+            const bool reported = game.Reported(file);
+            if (isReported) {
+                EXPECT_EQ(reported, *isReported);
+            }
+            // The game never writes its remote values, so they need no keeping aside.
+            if (file.filename() == "remote-config.json") {
+                EXPECT_EQ(Files::Read(file), content);
+            } else if (reported) {
+                EXPECT_EQ(Files::Read(aside), content) << "it is kept";
+            } else {
+                EXPECT_FALSE(fs::exists(aside));
+                EXPECT_NE(Files::Read(file), std::optional<std::string>("")) << "an empty file is not left behind";
+            }
         }
     }
 }
