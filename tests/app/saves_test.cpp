@@ -1,7 +1,9 @@
 #include "app/types.h"
+#include "classic/scene/game_context.h"
 #include "engine/math/random.h"
 #include "engine/scene/app.h"
 #include "engine/storage/files.h"
+#include "engine/storage/nrbf/shapes.h"
 #include "framework/saves/binary_serializer.h"
 #include "framework/saves/data_manager.h"
 #include "model/economy/currencies.h"
@@ -19,9 +21,10 @@ namespace fs = std::filesystem;
 
 /// One run of the pivot edition, from launch.
 struct Launch : test::TestApp {
-    explicit Launch(const fs::path& folder)
-        : TestApp({.types = {app::RegisterGameTypes}, .contentFolder = test::ContentFolder(), .dataFolder = folder}) {
-        Scenes::Load(Content::FirstSceneOf("pivot"));
+    explicit Launch(const fs::path& folder, std::string_view edition = "pivot")
+        : TestApp({.types = {app::RegisterGameTypes}, .contentFolder = test::ContentFolder(), .dataFolder = folder}),
+          stage(edition == "pivot" ? "VosselPrototype" : "Game") {
+        Scenes::Load(Content::FirstSceneOf(edition));
     }
 
     void Play(std::string_view script) {
@@ -36,14 +39,64 @@ struct Launch : test::TestApp {
         });
     }
     bool ReachesTheStage() {
-        return RunUntil([] { return Scenes::Current() == "VosselPrototype"; });
+        return RunUntil([this] { return Scenes::Current() == stage; });
+    }
+    /// The player's level, in either edition.
+    ExpLevelBase<>& PlayerLevel() const {
+        if (stage == "Game") return *Classic::GameContext::Instance().Player().playerLevel;
+        return Level();
     }
     static VosselPlayerLevel& Level() { return *RequiredService<PlayerVosselContext>().playerLevelCtrl; }
     static auto Progress() {
         return std::tuple(Level().Level(), Level().CurrExp(),
                           RequiredService<Currencies>().GetBalance(CurrencyType::Soft));
     }
+
+    const std::string_view stage;
 };
+
+/// Calls `visit` with each number of a stored stream but the keys of its maps and sets.
+void ForEachNumber(nrbf::Document& document, const std::function<void(nrbf::Primitive&)>& visit) {
+    std::set<int32_t> keys;
+    for (const auto& [id, object] : document.objects) {
+        const auto* instance = std::get_if<nrbf::Instance>(&object);
+        for (std::size_t i = 0; instance && i < instance->values.size(); ++i) {
+            const auto* items = std::get_if<nrbf::Reference>(&instance->values[i]);
+            if (items && instance->type->members[i].name == "keys") keys.insert(items->id);
+        }
+    }
+    for (auto& [id, object] : document.objects) {
+        auto* instance = std::get_if<nrbf::Instance>(&object);
+        auto* array = std::get_if<nrbf::Array>(&object);
+        if (keys.contains(id) || !(instance || array)) continue;
+        for (nrbf::Value& value : instance ? instance->values : array->values) {
+            if (auto* number = std::get_if<nrbf::Primitive>(&value)) visit(*number);
+        }
+    }
+}
+
+/// Sets every number of a stored stream to one of two values, the keys of its maps and sets aside.
+std::string WithEveryNumber(std::string_view bytes, int whole, float fraction) {
+    nrbf::Document document = nrbf::Read(bytes);
+    ForEachNumber(document, [&](nrbf::Primitive& number) {
+        if (number.type == nrbf::PrimitiveType::Int32) number = nrbf::ToPrimitive(whole);
+        if (number.type == nrbf::PrimitiveType::Int64) number = nrbf::ToPrimitive(int64_t{whole});
+        if (number.type == nrbf::PrimitiveType::Single) number = nrbf::ToPrimitive(fraction);
+        if (number.type == nrbf::PrimitiveType::Double) number = nrbf::ToPrimitive(double{fraction});
+    });
+    return nrbf::Write(document);
+}
+
+/// How many of a stored stream's fractions are NaN.
+int NaNs(std::string_view bytes) {
+    nrbf::Document document = nrbf::Read(bytes);
+    int count = 0;
+    ForEachNumber(document, [&count](const nrbf::Primitive& number) {
+        if (number.type == nrbf::PrimitiveType::Single) count += std::isnan(nrbf::FromBits<float>(number.bits));
+        if (number.type == nrbf::PrimitiveType::Double) count += std::isnan(nrbf::FromBits<double>(number.bits));
+    });
+    return count;
+}
 
 TEST(Saves, QuittingInMidStageRestoresLevelExperienceAndMoney) {
     const test::TemporaryFolder folder;
@@ -136,6 +189,41 @@ TEST(Saves, AbsurdValuesDoNotStopTheGame) {
         game.Play("play 20");
         EXPECT_EQ(Launch::Level().Level(), 0);
         EXPECT_GT(Launch::Level().CurrExp(), 0);
+    }
+}
+
+TEST(Saves, EveryNumberOfASaveMadeAbsurdStillPlays) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<int, float> numbers[] = {{-7, std::nanf("")},
+                                             {1, std::nanf("")},
+                                             {std::numeric_limits<int>::max(), kInfinity},
+                                             {std::numeric_limits<int>::min(), -std::numeric_limits<float>::max()},
+                                             {-1, -kInfinity}};
+    for (const char* edition : {"pivot", "classic"}) {
+        const test::TemporaryFolder sound;
+        Launch(sound.Path(), edition).Play("play 40\nfocus off\nwait 0.1");
+        for (const auto& [whole, fraction] : numbers) {
+            SCOPED_TRACE(fmt::format("{}: {} and {}", edition, whole, fraction));
+            const test::TemporaryFolder folder;
+            fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
+            for (const char* name : {"data.s", "Save/phaseData"}) {
+                const fs::path file = folder.Path() / name;
+                Files::Write(file, WithEveryNumber(Files::Read(file).value(), whole, fraction));
+            }
+            {
+                Launch game(folder.Path(), edition);
+                ASSERT_TRUE(game.ReachesTheStage());
+                game.Play("play 40");
+                EXPECT_FALSE(game.Reported(folder.Path() / "data.s")) << "it was read";
+                EXPECT_TRUE(game.PlayerLevel().CurrExp() > 0 || game.PlayerLevel().IsMaxLevel()) << "it plays on";
+            }
+            // Such a number would stay one, whatever was added to it.
+            EXPECT_EQ(NaNs(Files::Read(folder.Path() / "data.s").value()), 0) << "it mended what it could";
+            Launch next(folder.Path(), edition);
+            EXPECT_TRUE(next.ReachesTheStage());
+            next.Play("play 10");
+            EXPECT_EQ(next.Logged("[error]"), 0) << "and what it saved can be read";
+        }
     }
 }
 
