@@ -112,9 +112,12 @@ TEST(Saves, QuittingInMidStageRestoresLevelExperienceAndMoney) {
 }
 
 TEST(Saves, TheSameSeedAndScriptGiveTheSameFile) {
-    const test::TemporaryFolder folders[2];
-    for (const auto& folder : folders) Launch(folder.Path()).Play("play 70\nmonkey 10");
-    EXPECT_EQ(Files::Read(folders[0].Path() / "data.s").value(), Files::Read(folders[1].Path() / "data.s"));
+    for (const char* edition : {"pivot", "classic"}) {
+        SCOPED_TRACE(edition);
+        const test::TemporaryFolder folders[2];
+        for (const auto& folder : folders) Launch(folder.Path(), edition).Play("play 70\nmonkey 10");
+        EXPECT_EQ(Files::Read(folders[0].Path() / "data.s").value(), Files::Read(folders[1].Path() / "data.s"));
+    }
 }
 
 TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
