@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "app/types.h"
 #include "classic/scene/game_context.h"
 #include "engine/math/random.h"
@@ -85,6 +87,26 @@ std::string WithEveryNumber(std::string_view bytes, int whole, float fraction) {
         if (number.type == nrbf::PrimitiveType::Double) number = nrbf::ToPrimitive(double{fraction});
     });
     return nrbf::Write(document);
+}
+
+/// The same for the preferences, in which a fraction is always finite.
+std::string WithEveryPreference(std::string_view text, int whole, float fraction) {
+    std::string changed;
+    for (const auto line : std::views::split(text, '\n')) {
+        std::string_view entry(line.begin(), line.end());
+        const std::size_t colon = entry.find("\": ");
+        if (colon != std::string_view::npos && entry[colon + 3] != '"') {
+            const bool isLast = !entry.ends_with(',');
+            const bool isWhole = entry.find_first_of(".e", colon) == std::string_view::npos;
+            const float finite = std::isnan(fraction) ? -1e30F : Clamp(fraction, -kLargestFloat, kLargestFloat);
+            changed += fmt::format("{}{}{}", entry.substr(0, colon + 3),
+                                   isWhole ? fmt::to_string(whole) : fmt::format("{:.1f}", finite), isLast ? "" : ",");
+        } else {
+            changed += entry;
+        }
+        changed += '\n';
+    }
+    return changed;
 }
 
 /// How many of a stored stream's fractions are NaN.
@@ -213,11 +235,15 @@ TEST(Saves, EveryNumberOfASaveMadeAbsurdStillPlays) {
                 const fs::path file = folder.Path() / name;
                 Files::Write(file, WithEveryNumber(Files::Read(file).value(), whole, fraction));
             }
+            const fs::path prefs = folder.Path() / "prefs.json";
+            if (fs::exists(prefs))
+                Files::Write(prefs, WithEveryPreference(Files::Read(prefs).value(), whole, fraction));
             {
                 Launch game(folder.Path(), edition);
                 ASSERT_TRUE(game.ReachesTheStage());
                 game.Play("play 40");
                 EXPECT_FALSE(game.Reported(folder.Path() / "data.s")) << "it was read";
+                EXPECT_FALSE(game.Reported(prefs)) << "they were read";
                 EXPECT_TRUE(game.PlayerLevel().CurrExp() > 0 || game.PlayerLevel().IsMaxLevel()) << "it plays on";
             }
             // Such a number would stay one, whatever was added to it.
