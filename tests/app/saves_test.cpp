@@ -1,7 +1,13 @@
+#include <ranges>
+
 #include "app/types.h"
+#include "classic/scene/game_context.h"
 #include "engine/math/random.h"
 #include "engine/scene/app.h"
 #include "engine/storage/files.h"
+#include "engine/storage/nrbf/shapes.h"
+#include "framework/saves/binary_serializer.h"
+#include "framework/saves/data_manager.h"
 #include "model/economy/currencies.h"
 #include "model/required_service.h"
 #include "model/saving/save_load_manager.h"
@@ -17,24 +23,102 @@ namespace fs = std::filesystem;
 
 /// One run of the pivot edition, from launch.
 struct Launch : test::TestApp {
-    explicit Launch(const fs::path& folder)
-        : TestApp({.types = {app::RegisterGameTypes}, .contentFolder = test::ContentFolder(), .dataFolder = folder}) {
-        Scenes::Load(Content::FirstSceneOf("pivot"));
+    explicit Launch(const fs::path& folder, std::string_view edition = "pivot")
+        : TestApp({.types = {app::RegisterGameTypes}, .contentFolder = test::ContentFolder(), .dataFolder = folder}),
+          stage(edition == "pivot" ? "VosselPrototype" : "Game") {
+        Scenes::Load(Content::FirstSceneOf(edition));
     }
 
     void Play(std::string_view script) {
         playtest::Session session(GetApplication());
         playtest::Script(script).Run(session);
     }
+    /// Whether a warning or an error named the file.
+    bool Reported(const fs::path& file) const {
+        return std::ranges::any_of(Log(), [name = file.string()](const std::string& line) {
+            return (line.starts_with("[warning]") || line.starts_with("[error]")) &&
+                   line.find(name) != std::string::npos;
+        });
+    }
     bool ReachesTheStage() {
-        return RunUntil([] { return Scenes::Current() == "VosselPrototype"; });
+        return RunUntil([this] { return Scenes::Current() == stage; });
+    }
+    /// The player's level, in either edition.
+    ExpLevelBase<>& PlayerLevel() const {
+        if (stage == "Game") return *Classic::GameContext::Instance().Player().playerLevel;
+        return Level();
     }
     static VosselPlayerLevel& Level() { return *RequiredService<PlayerVosselContext>().playerLevelCtrl; }
     static auto Progress() {
         return std::tuple(Level().Level(), Level().CurrExp(),
                           RequiredService<Currencies>().GetBalance(CurrencyType::Soft));
     }
+
+    const std::string_view stage;
 };
+
+/// Calls `visit` with each number of a stored stream but the keys of its maps and sets.
+void ForEachNumber(nrbf::Document& document, const std::function<void(nrbf::Primitive&)>& visit) {
+    std::set<int32_t> keys;
+    for (const auto& [id, object] : document.objects) {
+        const auto* instance = std::get_if<nrbf::Instance>(&object);
+        for (std::size_t i = 0; instance && i < instance->values.size(); ++i) {
+            const auto* items = std::get_if<nrbf::Reference>(&instance->values[i]);
+            if (items && instance->type->members[i].name == "keys") keys.insert(items->id);
+        }
+    }
+    for (auto& [id, object] : document.objects) {
+        auto* instance = std::get_if<nrbf::Instance>(&object);
+        auto* array = std::get_if<nrbf::Array>(&object);
+        if (keys.contains(id) || !(instance || array)) continue;
+        for (nrbf::Value& value : instance ? instance->values : array->values) {
+            if (auto* number = std::get_if<nrbf::Primitive>(&value)) visit(*number);
+        }
+    }
+}
+
+/// Sets every number of a stored stream to one of two values, the keys of its maps and sets aside.
+std::string WithEveryNumber(std::string_view bytes, int whole, float fraction) {
+    nrbf::Document document = nrbf::Read(bytes);
+    ForEachNumber(document, [&](nrbf::Primitive& number) {
+        if (number.type == nrbf::PrimitiveType::Int32) number = nrbf::ToPrimitive(whole);
+        if (number.type == nrbf::PrimitiveType::Int64) number = nrbf::ToPrimitive(int64_t{whole});
+        if (number.type == nrbf::PrimitiveType::Single) number = nrbf::ToPrimitive(fraction);
+        if (number.type == nrbf::PrimitiveType::Double) number = nrbf::ToPrimitive(double{fraction});
+    });
+    return nrbf::Write(document);
+}
+
+/// The same for the preferences, in which a fraction is always finite.
+std::string WithEveryPreference(std::string_view text, int whole, float fraction) {
+    std::string changed;
+    for (const auto line : std::views::split(text, '\n')) {
+        std::string_view entry(line.begin(), line.end());
+        const std::size_t colon = entry.find("\": ");
+        if (colon != std::string_view::npos && entry[colon + 3] != '"') {
+            const bool isLast = !entry.ends_with(',');
+            const bool isWhole = entry.find_first_of(".e", colon) == std::string_view::npos;
+            const float finite = std::isnan(fraction) ? -1e30F : Clamp(fraction, -kLargestFloat, kLargestFloat);
+            changed += fmt::format("{}{}{}", entry.substr(0, colon + 3),
+                                   isWhole ? fmt::to_string(whole) : fmt::format("{:.1f}", finite), isLast ? "" : ",");
+        } else {
+            changed += entry;
+        }
+        changed += '\n';
+    }
+    return changed;
+}
+
+/// How many of a stored stream's fractions are NaN.
+int NaNs(std::string_view bytes) {
+    nrbf::Document document = nrbf::Read(bytes);
+    int count = 0;
+    ForEachNumber(document, [&count](const nrbf::Primitive& number) {
+        if (number.type == nrbf::PrimitiveType::Single) count += std::isnan(nrbf::FromBits<float>(number.bits));
+        if (number.type == nrbf::PrimitiveType::Double) count += std::isnan(nrbf::FromBits<double>(number.bits));
+    });
+    return count;
+}
 
 TEST(Saves, QuittingInMidStageRestoresLevelExperienceAndMoney) {
     const test::TemporaryFolder folder;
@@ -50,38 +134,67 @@ TEST(Saves, QuittingInMidStageRestoresLevelExperienceAndMoney) {
 }
 
 TEST(Saves, TheSameSeedAndScriptGiveTheSameFile) {
-    const test::TemporaryFolder folders[2];
-    for (const auto& folder : folders) Launch(folder.Path()).Play("play 70\nmonkey 10");
-    EXPECT_EQ(Files::Read(folders[0].Path() / "data.s").value(), Files::Read(folders[1].Path() / "data.s"));
+    for (const char* edition : {"pivot", "classic"}) {
+        SCOPED_TRACE(edition);
+        const test::TemporaryFolder folders[2];
+        for (const auto& folder : folders) Launch(folder.Path(), edition).Play("play 70\nmonkey 10");
+        EXPECT_EQ(Files::Read(folders[0].Path() / "data.s").value(), Files::Read(folders[1].Path() / "data.s"));
+    }
 }
 
 TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
     const test::TemporaryFolder sound;
     Files::Write(sound.Path() / "remote-config.json", R"({"BalanceType": 1})");
     Launch(sound.Path()).Play("play 12\nfocus off\nwait 0.1");
+    // Written only when a switch changes and at a chapter's end.
+    namespace framework = CorvelFramework;
+    framework::BinarySerializer::Serialize(framework::SettingsData{false, true}, sound.Path() / "Save/settings");
+    framework::BinarySerializer::Serialize(framework::UserCustomData(), sound.Path() / "Save/userData");
 
     RandomGenerator random(1);
-    for (const char* name : {"data.s", "VisualFlags.s", "Save/phaseData", "prefs.json", "remote-config.json"}) {
+    for (const char* name : {"data.s", "VisualFlags.s", "Save/phaseData", "Save/userData", "Save/settings",
+                             "prefs.json", "remote-config.json"}) {
         const std::string bytes = Files::Read(sound.Path() / name).value();
         std::string noise = bytes;
         for (char& c : noise) c = static_cast<char>(random.Range(0, 256));
         std::string changed = bytes;
         changed[random.Range(0, static_cast<int>(bytes.size()))] ^= 0x55;
+        // An empty save is taken for none; an empty JSON file is as broken as any other.
+        const bool isJson = fs::path(name).extension() == ".json";
+        const struct {
+            const char* damage;
+            std::optional<std::string> content;
+            std::optional<bool> isReported;  // Nothing where either may happen.
+        } cases[] = {{"missing", std::nullopt, false},
+                     {"empty", "", isJson},
+                     {"cut short", bytes.substr(0, bytes.size() / 2), true},
+                     {"random", noise, true},
+                     {"one byte changed", changed, std::nullopt}};
 
-        for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() / 2), noise, changed}) {
-            SCOPED_TRACE(fmt::format("{}, {} bytes", name, damaged.size()));
+        for (const auto& [damage, content, isReported] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, damage));
             const test::TemporaryFolder folder;
             fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
             const fs::path file = folder.Path() / name;
-            Files::Write(file, damaged);
+            const fs::path aside = file.string() + ".unreadable";
+            content ? Files::Write(file, *content) : Files::Delete(file);
 
             Launch game(folder.Path());
             EXPECT_TRUE(game.ReachesTheStage());
             game.Quit();
-            if (damaged != noise) continue;
-            EXPECT_GT(game.Logged(file.filename().string()), 0) << "it is reported";
-            EXPECT_TRUE(Files::Read(file) == noise || Files::Read(file.string() + ".unreadable") == noise)
-                << "it is kept";
+            const bool reported = game.Reported(file);
+            if (isReported) {
+                EXPECT_EQ(reported, *isReported);
+            }
+            // The game never writes its remote values, so they need no keeping aside.
+            if (file.filename() == "remote-config.json") {
+                EXPECT_EQ(Files::Read(file), content);
+            } else if (reported) {
+                EXPECT_EQ(Files::Read(aside), content) << "it is kept";
+            } else {
+                EXPECT_FALSE(fs::exists(aside));
+                EXPECT_NE(Files::Read(file), std::optional<std::string>("")) << "an empty file is not left behind";
+            }
         }
     }
 }
@@ -101,6 +214,45 @@ TEST(Saves, AbsurdValuesDoNotStopTheGame) {
         game.Play("play 20");
         EXPECT_EQ(Launch::Level().Level(), 0);
         EXPECT_GT(Launch::Level().CurrExp(), 0);
+    }
+}
+
+TEST(Saves, EveryNumberOfASaveMadeAbsurdStillPlays) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<int, float> numbers[] = {{-7, std::nanf("")},
+                                             {1, std::nanf("")},
+                                             {std::numeric_limits<int>::max(), kInfinity},
+                                             {std::numeric_limits<int>::min(), -std::numeric_limits<float>::max()},
+                                             {-1, -kInfinity}};
+    for (const char* edition : {"pivot", "classic"}) {
+        const test::TemporaryFolder sound;
+        Launch(sound.Path(), edition).Play("play 40\nfocus off\nwait 0.1");
+        for (const auto& [whole, fraction] : numbers) {
+            SCOPED_TRACE(fmt::format("{}: {} and {}", edition, whole, fraction));
+            const test::TemporaryFolder folder;
+            fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
+            for (const char* name : {"data.s", "Save/phaseData"}) {
+                const fs::path file = folder.Path() / name;
+                Files::Write(file, WithEveryNumber(Files::Read(file).value(), whole, fraction));
+            }
+            const fs::path prefs = folder.Path() / "prefs.json";
+            if (fs::exists(prefs))
+                Files::Write(prefs, WithEveryPreference(Files::Read(prefs).value(), whole, fraction));
+            {
+                Launch game(folder.Path(), edition);
+                ASSERT_TRUE(game.ReachesTheStage());
+                game.Play("play 40");
+                EXPECT_FALSE(game.Reported(folder.Path() / "data.s")) << "it was read";
+                EXPECT_FALSE(game.Reported(prefs)) << "they were read";
+                EXPECT_TRUE(game.PlayerLevel().CurrExp() > 0 || game.PlayerLevel().IsMaxLevel()) << "it plays on";
+            }
+            // Such a number would stay one, whatever was added to it.
+            EXPECT_EQ(NaNs(Files::Read(folder.Path() / "data.s").value()), 0) << "it mended what it could";
+            Launch next(folder.Path(), edition);
+            EXPECT_TRUE(next.ReachesTheStage());
+            next.Play("play 10");
+            EXPECT_EQ(next.Logged("[error]"), 0) << "and what it saved can be read";
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # real_window.sh GAME: in a real window, drags the joystick with the mouse until something is eaten, ends the game
-# with each of the signals, and looks for the save. Run it under xvfb-run.
+# with each of the signals, and looks for the save, in each edition. Run it under xvfb-run.
 set -u
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
@@ -13,33 +13,45 @@ await() { # COMMAND...
     exit 1
 }
 
-wander() {
+wander() { # PROOF...
     xdotool mousemove --window "$window" $((190 + RANDOM % 160)) $((520 + RANDOM % 160))
     sleep 0.5
-    grep -qsE '"garden-[a-z]+"' "$data/saves/prefs.json" # the count of an eaten kind
+    "$@"
 }
 
-if DISPLAY= SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 "$1" --data-dir "$data/saves" 2>"$data/log" ||
+# The count of an eaten kind, in the pivot edition; the cargo filled for the first time, in the classic.
+pivot_ate() { grep -qsE '"garden-[a-z]+"' "$data/saves/prefs.json"; }
+classic_ate() { grep -q 'FirstEnterTutorial is Done!' "$data/log"; }
+
+play() { # EDITION SIGNAL SAVE [PROOF]
+    rm -rf "$data/saves"
+    SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 "$game" --edition "$1" --data-dir "$data/saves" >"$data/log" 2>&1 &
+    local pid=$!
+    await grep -q level-started "$data/log"
+    if [ $# -gt 3 ]; then
+        sleep 2
+        window=$(xdotool search --name Vossel | tail -n 1)
+        xdotool mousemove --window "$window" 270 600 mousedown 1
+        await wander "$4"
+        xdotool mouseup 1
+    fi
+    # The demo writes its phase as each level loads, and nothing more at the end.
+    [ "$1" = demo ] || rm -f "$data/saves/$3"
+    kill -"$2" $pid
+    wait $pid && [ -s "$data/saves/$3" ] && ! grep -E '^\[(error|exception)\]' "$data/log" && return
+    echo "$1: SIG$2 did not end the game cleanly with a save"
+    exit 1
+}
+
+game=$1
+if DISPLAY= SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 "$game" --data-dir "$data/saves" 2>"$data/log" ||
     ! grep -q "no display" "$data/log"; then
     echo "Without a display the game must say so, and fail"
     exit 1
 fi
 
-for signal in TERM INT; do
-    rm -rf "$data/saves"
-    SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 "$1" --data-dir "$data/saves" >"$data/log" 2>&1 &
-    game=$!
-    await grep -q level-started "$data/log"
-    if [ $signal = TERM ]; then
-        sleep 2
-        window=$(xdotool search --name Vossel | tail -n 1)
-        xdotool mousemove --window "$window" 270 600 mousedown 1
-        await wander
-        xdotool mouseup 1
-    fi
-    rm -f "$data/saves/data.s"
-    kill -$signal $game
-    wait $game && [ -s "$data/saves/data.s" ] && ! grep -E '^\[(error|exception)\]' "$data/log" && continue
-    echo "SIG$signal did not end the game cleanly with a save"
-    exit 1
-done
+play pivot TERM data.s pivot_ate
+play pivot INT data.s
+play classic INT data.s classic_ate
+play classic TERM data.s
+play demo TERM Save/phaseData

@@ -72,7 +72,7 @@ void UIGameScreen::OnExpChanged(float exp) {
 }
 
 void UIGameScreen::OnLevelChanged(int level) {
-    levelText->SetText(std::to_string(level + 1));
+    levelText->SetText(std::to_string(AddSaturated(level, 1)));
 }
 
 void UIGameScreen::OnCurrencyChange(CurrencyType type, float balance) {

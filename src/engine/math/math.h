@@ -37,6 +37,17 @@ template <class Number>
 Number Clamp(Number value, std::type_identity_t<Number> low, std::type_identity_t<Number> high) {
     return value < low ? low : value > high ? high : value;
 }
+/// Stops at the ends of the range of int.
+inline int AddSaturated(int a, int b) {
+    int sum = 0;
+    return __builtin_add_overflow(a, b, &sum)
+               ? (b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min())
+               : sum;
+}
+/// False for a negative or infinite number and for NaN.
+inline bool IsAmount(float value) {
+    return value >= 0 && value <= kLargestFloat;
+}
 /// NaN counts as 0.
 inline float Clamp01(float value) {
     return value > 0 ? (value < 1 ? value : 1) : 0;

@@ -11,7 +11,7 @@ void Currencies::LoadData(const engine::StoredObject& record) {
         ledger.balances = data->currencies;
         ledger.spent = data->totalSpendCurrencies;
     }
-    ledger.CreateMissing();
+    ledger.FinishLoading();
 }
 
 }  // namespace Tarvenhold

@@ -11,7 +11,7 @@ void GameplayResources::LoadData(const engine::StoredObject& record) {
         ledger.balances = data->resources;
         ledger.spent = data->totalSpendResources;
     }
-    ledger.CreateMissing();
+    ledger.FinishLoading();
 }
 
 }  // namespace Tarvenhold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/enum.h"
@@ -36,8 +37,18 @@ public:
         return amount;
     }
 
-    /// Starts each missing map at zero, and announces those zeros.
-    void CreateMissing() {
+    /// After a load: brings each amount into the range that transfers keep, starts each missing map at zero, and
+    /// announces the balances it set. Only a damaged file holds an amount out of range, and one that is no number
+    /// would stay so whatever is added.
+    void FinishLoading() {
+        for (Amounts* amounts : {&balances, &spent}) {
+            if (!*amounts) continue;
+            for (auto& [type, amount] : **amounts) {
+                if (engine::IsAmount(amount)) continue;
+                amount = std::isnan(amount) ? 0 : engine::Clamp(amount, 0, engine::kLargestFloat);
+                if (amounts == &balances) changed(type, amount);
+            }
+        }
         for (Amounts* amounts : {&balances, &spent}) {
             if (*amounts) continue;
             for (Type type : engine::EnumValues<Type>()) {

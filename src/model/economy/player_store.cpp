@@ -42,6 +42,8 @@ void PlayerStore::ConvertToRealCurrencies() {
 void PlayerStore::LoadData(const StoredObject& record) {
     if (std::shared_ptr<SaveData> stored = record.As<SaveData>()) {
         saveData = std::move(stored);
+        // Only a damaged file holds such a fill, and in a cargo that is never sold it would stay.
+        if (!IsAmount(saveData->currStoreSize)) saveData->currStoreSize = 0;
     } else {
         saveData->Reset();
     }

@@ -1,5 +1,7 @@
 #include "model/shop/stats_shop_context.h"
 
+#include <limits>
+
 #include "model/economy/packs.h"
 #include "model/edition.h"
 #include "model/required_service.h"
@@ -10,12 +12,20 @@ using namespace engine;
 
 namespace Tarvenhold {
 
+namespace {
+
+/// Levels stop here, so that the one after the last can still be counted. Only a damaged file comes near it.
+constexpr int kLastLevel = std::numeric_limits<int>::max() - 1;
+
+}  // namespace
+
 bool StatsShopContext::IsUnlocked(const StatUpgradeData& data) const {
     return pLevel->Level() >= data.openAtPLevel;
 }
 
 bool StatsShopContext::IsMaxLevel(const StatUpgradeData& data) const {
-    return data.maxLevel != StatUpgradeData::kNoMaximum && GetStatLevel(data.stat) >= data.maxLevel - 1;
+    const int level = GetStatLevel(data.stat);
+    return level >= kLastLevel || (data.maxLevel != StatUpgradeData::kNoMaximum && level >= data.maxLevel - 1);
 }
 
 float StatsShopContext::GetUpgradeCost(const StatUpgradeData& data) const {
@@ -83,6 +93,8 @@ void StatsShopContext::WriteStat(const StatUpgradeData& data) {
 void StatsShopContext::LoadData(const StoredObject& record) {
     if (std::shared_ptr<Levels> stored = record.As<Levels>()) {
         statToLevel = std::move(stored);
+        // Below the first level a stat would fall under its base.
+        for (auto& [stat, level] : *statToLevel) level = Clamp(level, 0, kLastLevel);
     } else {
         statToLevel->clear();
     }

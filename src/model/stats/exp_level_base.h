@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/math.h"
 #include "model/saving/auto_save_load.h"
 #include "model/stats/entity_level.h"
 
@@ -26,7 +27,8 @@ struct LevelSaveData {
     ENGINE_STORED("Tarvenhold.Characters.ShareComponents.LevelSaveData", currLevel, currExp)
 };
 
-/// A saved level and experience over a table. A stored level beyond the table is kept, and counts as the last.
+/// A saved level and experience over a table. A stored level beyond the table is kept, and counts as the last; one
+/// below it, or experience that is negative or no number, loads as 0.
 template <std::derived_from<LevelData> TLevelData = LevelData,
           std::derived_from<LevelSaveData> TSaveData = LevelSaveData>
 class ExpLevelBase : public AutoSaveLoadClass, public IEntityLevel {
@@ -68,6 +70,9 @@ public:
     void LoadData(const engine::StoredObject& record, bool doCallbacks) {
         if (std::shared_ptr<TSaveData> stored = record.As<TSaveData>()) {
             objLevelData = std::move(stored);
+            // Only a damaged file holds these, and no experience would ever lift them.
+            objLevelData->currLevel = std::max(objLevelData->currLevel, 0);
+            if (!engine::IsAmount(objLevelData->currExp)) objLevelData->currExp = 0;
         } else {
             objLevelData->Reset();
         }

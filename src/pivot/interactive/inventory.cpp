@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/math/math.h"
 #include "pivot/category_log.h"
 
 namespace Tarvenhold::Pivot {
@@ -24,7 +25,7 @@ void Inventory::AddItem(KeyItemType type, int count) {
     if (held == _items->end()) {
         _items->push_back({type, count});
     } else {
-        held->Count += count;
+        held->Count = AddSaturated(held->Count, count);
     }
     LogContents(fmt::format("ITEM ADDED: Type={}, Count={}", EnumName(type), count));
     NotifyChange();
@@ -50,7 +51,11 @@ std::string Inventory::ToString() const {
 
 void Inventory::LoadData(const StoredObject& record) {
     _items = record.As<ItemList>();
-    if (_items) return LogContents("INVENTORY LOADED");
+    if (_items) {
+        // Only a damaged file holds an item of which none is left.
+        std::erase_if(*_items, [](const InventoryItem& item) { return item.Count <= 0; });
+        return LogContents("INVENTORY LOADED");
+    }
     _items = std::make_shared<ItemList>();
     LogItems("INVENTORY INIT: Нет данных для загрузки, инвентарь инициализирован пустым.");
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/math/math.h"
 #include "pivot/category_log.h"
 
 namespace Tarvenhold::Pivot {
@@ -15,7 +16,8 @@ std::string KeyItemSpawnTracker::CountsToString(const Counts& counts) {
 }
 
 void KeyItemSpawnTracker::RecordSpawnedItem(int spawnerID, KeyItemType type, int count) {
-    (*_spawnedItems)[spawnerID][type] += count;
+    int& spawned = (*_spawnedItems)[spawnerID][type];
+    spawned = AddSaturated(spawned, count);
     LogCounts(fmt::format("KEY ITEM RECORDED: SpawnerID={}, Type={}, Count={}", spawnerID, EnumName(type), count));
 }
 

@@ -51,7 +51,6 @@ void VosselSceneCtrl::OnCreate() {
 
 void VosselSceneCtrl::Start() {
     if (!playerContext || !stagesSO) return;
-    if (PlayerLevel().Level() < 0) PlayerLevel().SetLevel(0);  // only a damaged save holds such a level
 
     player->Init();
     spawnEnemiesPlanner->InitAndRun();

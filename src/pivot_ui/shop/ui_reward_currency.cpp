@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/math/math.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -34,7 +35,8 @@ void RaiseToZero(float& value, std::string_view label) {
 
 void UIRewardCurrency::OnCreated() {
     CheckFields();
-    rewardUsageCount = Prefs::GetInt(RewardUsageCountKey);
+    // Fewer than none would make the reward negative.
+    rewardUsageCount = std::max(Prefs::GetInt(RewardUsageCountKey), 0);
     playerLevel = RequiredService<PlayerVosselContext>().playerLevelCtrl.get();
     rewardButton->clicked.Add(this, &UIRewardCurrency::OnRewardClick);
 }
@@ -74,7 +76,8 @@ void UIRewardCurrency::OnRewardResult(bool earned) {
 
 void UIRewardCurrency::Grant() {
     CurrencyPackEx::Transfer({currencyType, rewardAmount});
-    Prefs::SetInt(RewardUsageCountKey, ++rewardUsageCount);
+    rewardUsageCount = AddSaturated(rewardUsageCount, 1);
+    Prefs::SetInt(RewardUsageCountKey, rewardUsageCount);
     Prefs::Save();
     RefreshOffer();
 }
