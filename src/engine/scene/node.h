@@ -17,7 +17,7 @@ enum class Keep { World, Local };
 
 /// A scene object: a name, a pose in a tree of poses, and the components that give it behaviour.
 /// The engine owns all nodes. Look-ups find inactive ones too, and take a class or an interface.
-class Node final : public Object {
+class alignas(64) Node final : public Object {
 public:
     /// A new, empty, active object; without a parent it joins the current scene.
     static Node* Create(std::string name, Node* parent = nullptr);
@@ -144,28 +144,32 @@ private:
     void MarkWorldStale();
     const Pose& RefreshWorldPose() const;
 
-    Node* parent = nullptr;
-    Pose local;
-    mutable Pose world;
+    // Laid out by use, a cache line to each group: a frame touches every moving node, and at a few thousand
+    // objects what it costs is the lines it reads. Marking stale walks the first line only.
     mutable bool worldStale = true;
     bool poseWatched = false;
-    bool active = true;
     bool activeInHierarchy = false;
-    bool isTemplate = false;
-    bool kept = false;
     bool destroyed = false;
-    int layer = 0;
+    Node* parent = nullptr;
     /// Both owned.
     std::vector<Node*> children;
+    mutable std::int64_t drawnInFrame = -1;
+
+    mutable Pose world;
+    int layer = 0;
+    bool active = true;
+    bool isTemplate = false;
+    bool kept = false;
+    std::int64_t movedInStep = -1;
+    std::int64_t jumpedInStep = -1;
+
+    Pose local;
     std::vector<Component*> components;
 
     /// The local pose before the fixed step `movedInStep` changed it.
     Pose beforeStep;
-    std::int64_t movedInStep = -1;
-    std::int64_t jumpedInStep = -1;
-    mutable Pose drawn;
-    mutable std::int64_t drawnInFrame = -1;
     Handle<Node> drawnWith;
+    mutable Pose drawn;
 
     std::string name;
     std::string tag;
