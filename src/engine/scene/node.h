@@ -17,7 +17,7 @@ enum class Keep { World, Local };
 
 /// A scene object: a name, a pose in a tree of poses, and the components that give it behaviour.
 /// The engine owns all nodes. Look-ups find inactive ones too, and take a class or an interface.
-class alignas(64) Node final : public Object {
+class Node final : public Object {
 public:
     /// A new, empty, active object; without a parent it joins the current scene.
     static Node* Create(std::string name, Node* parent = nullptr);
@@ -144,8 +144,9 @@ private:
     void MarkWorldStale();
     const Pose& RefreshWorldPose() const;
 
-    // Laid out by use, a cache line to each group: a frame touches every moving node, and at a few thousand
-    // objects what it costs is the lines it reads. Marking stale walks the first line only.
+    // Laid out by use, in groups of 64 bytes: a frame touches every moving node, and at a few thousand objects what
+    // it costs is the cache lines it reads. Marking stale reads the first group only. The node is not aligned to a
+    // line: aligned allocations scatter nodes away from their components, which costs more than it saves.
     mutable bool worldStale = true;
     bool poseWatched = false;
     bool activeInHierarchy = false;
