@@ -5,6 +5,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include "engine/physics/broadphase.h"
+#include "engine/physics/collider_proxy.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -53,6 +55,9 @@ void ContactSolver::FindContacts(btBroadphasePair& pair) {
     const ColliderProxy* b = &ColliderProxy::Of(pair.m_pProxy1);
     if (a->isTrigger || b->isTrigger) return;
     if (b->shape.kind < a->shape.kind) std::swap(a, b);
+    for (const ColliderProxy* each : {a, b}) {
+        if (each->solverBody) each->body->EnterSolver();
+    }
 
     const auto wrap = [this](const ColliderProxy& proxy) {
         const btCollisionObject* object = proxy.solverBody ? proxy.solverBody : &scenery;

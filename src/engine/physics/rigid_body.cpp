@@ -107,7 +107,11 @@ void RigidBody::Accelerate(Vec3 gravity) {
     velocity = (velocity + pull * kStep) * FreePositionAxes() / (1 + std::max(drag, 0.0F) * kStep);
     angularVelocity /= 1 + std::max(angularDrag, 0.0F) * kStep;
     stepStart = WorldCenterOfMass();
+    inSolver = false;
+}
 
+void RigidBody::EnterSolver() {
+    if (std::exchange(inSolver, true)) return;
     // It turns like a ball, so the solver need not know its rotation. To Bullet an inertia of 0 is a frozen axis.
     solverBody->getWorldTransform().setOrigin(ToBullet(stepStart));
     solverBody->setMassProps(mass, ToBullet(FreeRotationAxes() * (0.4F * mass * girth * girth)));
@@ -119,9 +123,13 @@ void RigidBody::Accelerate(Vec3 gravity) {
 }
 
 void RigidBody::Advance() {
-    velocity = FromBullet(solverBody->getLinearVelocity());
-    angularVelocity = FromBullet(solverBody->getAngularVelocity());
-    Vec3 shift = FromBullet(solverBody->getWorldTransform().getOrigin()) - stepStart + velocity * kStep;
+    Vec3 solved(0);
+    if (inSolver) {
+        velocity = FromBullet(solverBody->getLinearVelocity());
+        angularVelocity = FromBullet(solverBody->getAngularVelocity());
+        solved = FromBullet(solverBody->getWorldTransform().getOrigin()) - stepStart;
+    }
+    Vec3 shift = solved + velocity * kStep;
 
     const float spin = Length(angularVelocity);
     const bool slow = Length(shift) < sleepVelocity * kStep && spin < sleepVelocity;

@@ -84,6 +84,7 @@ public:
 
 private:
     friend class ColliderProxy;
+    friend class ContactSolver;
     friend class PhysicsWorld;
 
     void OnEnable() override;
@@ -96,6 +97,9 @@ private:
     /// Before and after the contacts of a step are solved.
     void Accelerate(Vec3 gravity);
     void Advance();
+    /// Hands the body to Bullet for this step, before its first contact is looked for. Most bodies in a crowd touch
+    /// nothing, and Bullet never sees them: what they do follows from their velocity alone.
+    void EnterSolver();
 
     Vec3 velocity;
     Vec3 angularVelocity;
@@ -105,6 +109,7 @@ private:
     /// The radius of the ball that the body turns like; its colliders keep it up to date.
     float girth = 0.5F;
     int slowSteps = 0;
+    bool inSolver = false;
     /// Its place among the simulated bodies, or -1.
     int slot = -1;
     std::unique_ptr<btRigidBody> solverBody;

@@ -144,28 +144,33 @@ private:
     void MarkWorldStale();
     const Pose& RefreshWorldPose() const;
 
-    Node* parent = nullptr;
-    Pose local;
-    mutable Pose world;
+    // Laid out by use, in groups of 64 bytes: a frame touches every moving node, and at a few thousand objects what
+    // it costs is the cache lines it reads. Marking stale reads the first group only. The node is not aligned to a
+    // line: aligned allocations scatter nodes away from their components, which costs more than it saves.
     mutable bool worldStale = true;
     bool poseWatched = false;
-    bool active = true;
     bool activeInHierarchy = false;
-    bool isTemplate = false;
-    bool kept = false;
     bool destroyed = false;
-    int layer = 0;
+    Node* parent = nullptr;
     /// Both owned.
     std::vector<Node*> children;
+    mutable std::int64_t drawnInFrame = -1;
+
+    mutable Pose world;
+    int layer = 0;
+    bool active = true;
+    bool isTemplate = false;
+    bool kept = false;
+    std::int64_t movedInStep = -1;
+    std::int64_t jumpedInStep = -1;
+
+    Pose local;
     std::vector<Component*> components;
 
     /// The local pose before the fixed step `movedInStep` changed it.
     Pose beforeStep;
-    std::int64_t movedInStep = -1;
-    std::int64_t jumpedInStep = -1;
-    mutable Pose drawn;
-    mutable std::int64_t drawnInFrame = -1;
     Handle<Node> drawnWith;
+    mutable Pose drawn;
 
     std::string name;
     std::string tag;

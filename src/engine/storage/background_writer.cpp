@@ -30,15 +30,16 @@ BackgroundWriter::~BackgroundWriter() {
     thread.join();
 }
 
-void BackgroundWriter::Write(std::string content) {
+void BackgroundWriter::Write(std::string& content) {
     const std::lock_guard lock(mutex);
-    waiting = std::move(content);
+    waiting.swap(content);
+    isWaiting = true;
     changed.notify_all();
 }
 
 void BackgroundWriter::Finish() {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return !waiting && !isWriting; });
+    changed.wait(lock, [this] { return !isWaiting && !isWriting; });
 }
 
 std::optional<std::string> BackgroundWriter::Failure() {
@@ -49,12 +50,13 @@ std::optional<std::string> BackgroundWriter::Failure() {
 void BackgroundWriter::Work() {
     std::unique_lock lock(mutex);
     for (;;) {
-        changed.wait(lock, [this] { return waiting || isClosing; });
-        if (!waiting) return;
-        const std::string content = *std::exchange(waiting, std::nullopt);
+        changed.wait(lock, [this] { return isWaiting || isClosing; });
+        if (!isWaiting) return;
+        writing.swap(waiting);
+        isWaiting = false;
         isWriting = true;
         lock.unlock();
-        std::optional<std::string> outcome = TryWrite(path, content);
+        std::optional<std::string> outcome = TryWrite(path, writing);
         lock.lock();
         failure = std::move(outcome);
         isWriting = false;

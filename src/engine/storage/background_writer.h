@@ -16,8 +16,9 @@ public:
     /// Finishes the last write.
     ~BackgroundWriter();
 
-    /// Replaces any content that is still waiting for its turn.
-    void Write(std::string content);
+    /// Replaces any content that is still waiting for its turn. Takes the text, and leaves in its place one whose
+    /// memory the caller may fill again, so that a steady rhythm of writes allocates nothing.
+    void Write(std::string& content);
     void Finish();
     /// Why the latest finished write failed; nothing when it went well.
     std::optional<std::string> Failure();
@@ -28,7 +29,10 @@ private:
     const std::filesystem::path path;
     std::mutex mutex;
     std::condition_variable changed;
-    std::optional<std::string> waiting;
+    std::string waiting;
+    bool isWaiting = false;
+    /// What the thread writes; it trades places with `waiting`.
+    std::string writing;
     std::optional<std::string> failure;
     bool isWriting = false;
     bool isClosing = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -16,40 +17,60 @@ namespace engine::Prefs {
 namespace {
 
 using Value = std::variant<int, float, std::string>;
-using Values = std::map<std::string, Value, std::less<>>;
+
+/// A value with its key and itself in JSON, written when it is set: quoting allocates, and a commit must not.
+struct Entry {
+    Value value;
+    std::string quotedKey;
+    std::string json;
+};
+using Values = std::map<std::string, Entry, std::less<>>;
+
+/// Into a text that keeps its memory from one value to the next.
+void WriteJson(const Value& value, std::string& json) {
+    json.clear();
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        json = Json::Quote(*text);
+    } else if (const auto* whole = std::get_if<int>(&value)) {
+        fmt::format_to(std::back_inserter(json), "{}", *whole);
+    } else {
+        fmt::format_to(std::back_inserter(json), "{}", std::get<float>(value));
+        // A float must not read back as an int.
+        if (json.find_first_of(".e") == std::string::npos) json += ".0";
+    }
+}
 
 Values FromJson(std::string_view text) {
     const Json root = Json::Parse(text);
     if (!root.Is(Json::Kind::Object)) throw StorageError("The file holds no JSON object");
     Values values;
     for (const Json& item : root.Items()) {
+        Entry& entry = values[item.Key()];
+        entry.quotedKey = Json::Quote(item.Key());
         if (item.Is(Json::Kind::String)) {
-            values[item.Key()] = item.Text();
+            entry.value = item.Text();
         } else if (const std::optional<int> whole = item.AsInt()) {
-            values[item.Key()] = *whole;
+            entry.value = *whole;
         } else if (const std::optional<float> number = item.AsFloat()) {
-            values[item.Key()] = *number;
+            entry.value = *number;
         } else {
             throw StorageError(Json::Quote(item.Key()) + " is neither a number nor a text");
         }
+        WriteJson(entry.value, entry.json);
     }
     return values;
 }
 
-std::string ToJson(const Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return Json::Quote(*text);
-    if (const auto* whole = std::get_if<int>(&value)) return fmt::to_string(*whole);
-    // A float must not read back as an int.
-    const std::string number = fmt::to_string(std::get<float>(value));
-    return number.find_first_of(".e") == std::string::npos ? number + ".0" : number;
-}
-
-std::string ToJson(const Values& values) {
-    std::string text = "{";
-    for (const auto& [key, value] : values) {
-        text += fmt::format("{}\n  {}: {}", text.size() > 1 ? "," : "", Json::Quote(key), ToJson(value));
+void WriteJson(const Values& values, std::string& text) {
+    text.assign(1, '{');
+    for (const Entry& entry : values | std::views::values) {
+        if (text.size() > 1) text += ',';
+        text += "\n  ";
+        text += entry.quotedKey;
+        text += ": ";
+        text += entry.json;
     }
-    return text + "\n}\n";
+    text += "\n}\n";
 }
 
 class Store : public Tracked {
@@ -64,18 +85,19 @@ public:
 
     const Value* Find(std::string_view key) const {
         const auto found = values.find(key);
-        return found != values.end() ? &found->second : nullptr;
+        return found != values.end() ? &found->second.value : nullptr;
     }
 
     void Set(std::string_view key, Value value) {
-        const auto found = values.find(key);
+        auto found = values.find(key);
         if (found == values.end()) {
-            values.emplace(key, std::move(value));
-            isChanged = true;
-        } else if (found->second != value) {
-            found->second = std::move(value);
-            isChanged = true;
+            found = values.emplace(key, Entry{.quotedKey = Json::Quote(key)}).first;
+        } else if (found->second.value == value) {
+            return;
         }
+        found->second.value = std::move(value);
+        WriteJson(found->second.value, found->second.json);
+        isChanged = true;
     }
 
     void Delete(std::string_view key) { isChanged |= values.erase(std::string(key)) > 0; }
@@ -87,7 +109,9 @@ public:
 
     void Save() {
         const bool mustRetry = ReportFailure();
-        if (std::exchange(isChanged, false) || mustRetry) writer.Write(ToJson(values));
+        if (!std::exchange(isChanged, false) && !mustRetry) return;
+        WriteJson(values, text);
+        writer.Write(text);
     }
 
     void SaveAndWait() {
@@ -100,7 +124,7 @@ public:
 private:
     void Load() {
         try {
-            if (const std::optional<std::string> text = Files::Read(path)) values = FromJson(*text);
+            if (const std::optional<std::string> file = Files::Read(path)) values = FromJson(*file);
         } catch (const StorageError& error) {
             Log::Warning("The preferences in {} cannot be read and start afresh. {}", path.string(), error.what());
             Files::KeepAside(path);
@@ -121,6 +145,8 @@ private:
     const std::filesystem::path path = App::DataFolder() / "prefs.json";
     BackgroundWriter writer{path};
     Values values;
+    /// The last text committed; its memory is used again.
+    std::string text;
     bool isChanged = false;
     bool isFailing = false;
 };

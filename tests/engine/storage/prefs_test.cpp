@@ -2,6 +2,7 @@
 
 #include "engine/scene/app.h"
 #include "engine/storage/files.h"
+#include "support/allocations.h"
 #include "support/test_app.h"
 
 namespace {
@@ -63,6 +64,22 @@ TEST_F(PrefsTest, IsWrittenOnlyWhenChanged) {
     Prefs::Save();
     app.Quit();
     EXPECT_EQ(OnDisk(), R"({"a":1})");
+}
+
+TEST_F(PrefsTest, ASteadyCommitAllocatesNothingAndWritesTheSameText) {
+    Files::Write(file, R"({"name": "Жук", "count": 3})");
+    TestApp app(setup);
+    const auto commit = [](int second) {
+        Prefs::SetFloat("time", static_cast<float>(second) + 0.5F);
+        Prefs::SetInt("count", second);
+        Prefs::Save();
+    };
+    for (int second = 10; second < 13; ++second) commit(second);
+    for (int second = 13; second < 20; ++second) EXPECT_EQ(test::AllocationsIn([&] { commit(second); }), 0U);
+
+    App::SetFocus(false);
+    app.RunFrames();
+    EXPECT_EQ(OnDisk(), "{\n  \"count\": 19,\n  \"name\": \"Жук\",\n  \"time\": 19.5\n}\n");
 }
 
 TEST_F(PrefsTest, ADamagedFileGivesAWarningAndDefaultsAndIsKept) {
