@@ -9,6 +9,7 @@
 #include "events/ui_events.h"
 #include "model/boosters/ad_booster_component.h"
 #include "model/shop/player_upgrade_shop_so.h"
+#include "playtest/ear.h"
 
 namespace test {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 using namespace engine;
 using namespace Tarvenhold;
 using namespace Tarvenhold::Classic;
+using testing::HasSubstr;
+using testing::Not;
 
 class ClassicScreens : public ClassicFixture {
 protected:
@@ -138,6 +141,8 @@ TEST_F(ClassicScreens, TheShopIsPointedOutAtTheFirstMoneyAndSells) {
 
 TEST_F(ClassicScreens, TheBarsShowAFullCargoAndTheLastLevel) {
     Launch();
+    // The notice of a full cargo is heard when it shows, and not when the game screen is first built.
+    EXPECT_THAT(playtest::Ear::Shared().TakeHeard(), Not(HasSubstr("denied")));
     PlayerStore& store = *Model().store;
     store.AddStoredSize(store.MaxStoreSize() - 0.25F);
     EXPECT_FALSE(Sees("Cargo is Full"));
@@ -146,6 +151,8 @@ TEST_F(ClassicScreens, TheBarsShowAFullCargoAndTheLastLevel) {
 
     store.InvokeNoSpaceEvent();
     EXPECT_TRUE(app->Find("NoSpace").IsActive());
+    app->RunFrames(1);
+    EXPECT_THAT(playtest::Ear::Shared().TakeHeard(), HasSubstr("denied"));
     app->RunSeconds(2);
     EXPECT_FALSE(app->Find("NoSpace").IsActive());
 

@@ -58,7 +58,6 @@ void AudioMixer::Start(Playback playback) {
     playback.startedInPause = isPaused || isAppPaused;
     playback.priority = playback.source->Priority();
     playbacks.insert(std::ranges::lower_bound(playbacks, playback.priority, {}, &Playback::priority), playback);
-    started(*playback.clip);
 }
 
 const AudioMixer::Playback* AudioMixer::ClipOf(const AudioSource& source) const {
@@ -80,6 +79,10 @@ void AudioMixer::StopAllOf(const AudioSource& source) {
 }
 
 void AudioMixer::Tick() {
+    // A sound stopped in the frame that started it never reaches the device, and so is not reported.
+    for (const Playback& playback : playbacks) {
+        if (playback.isFresh) started(*playback.clip);
+    }
     for (Playback& playback : playbacks) Advance(playback);
     StopIf([](const Playback& each) { return !(each.position < each.clip->Length()); });
     if (device) DriveDevice();

@@ -32,7 +32,8 @@ public:
 
     AudioMixer();
 
-    /// Each clip that starts, a one-shot or not, with or without a device.
+    /// Each clip that starts and is still playing when the frame's sound is mixed, a one-shot or not, with or
+    /// without a device.
     Event<const AudioClip&> started;
 
     /// The run is silent until it has a device, and with a null one.

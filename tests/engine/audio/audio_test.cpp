@@ -103,6 +103,21 @@ TEST_F(AudioTest, ALoopRunsUntilStoppedAndOneShotsDoNotLoop) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, OnlyASoundThatLastsUntilTheMixIsReportedAsStarted) {
+    int reported = 0;
+    Static<AudioMixer>().started.Add([&](const AudioClip&) { ++reported; });
+    // As a pooled copy is: made active, and put away at once.
+    source.Play();
+    source.GetNode().SetActive(false);
+    app.RunFrames();
+    EXPECT_EQ(reported, 0);
+
+    source.GetNode().SetActive(true);
+    source.PlayOneShot(source.Clip());
+    app.RunFrames(3);
+    EXPECT_EQ(reported, 1);
+}
+
 TEST_F(AudioTest, APauseHoldsWhatPlaysAndLetsNothingPileUp) {
     source.Play();
     app.RunSeconds(0.2F);
