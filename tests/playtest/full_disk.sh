@@ -1,27 +1,31 @@
 #!/usr/bin/env bash
 # full_disk.sh RUNNER: plays each edition on a disk with no room left. Every save must end in a warning and no
 # "Saved!", leave the old files as they were, and let play go on; once there is room again the next launch loads them
-# and saves. It mounts a small memory disk in a mount namespace of its own, so it needs root; elsewhere it skips.
+# and saves. It mounts a small memory disk in a mount namespace of its own: as root, or else inside a user namespace
+# where the system allows one; where neither can be had, it skips.
 set -u
 skipped=77
 
 if [ "${2:-}" != --inside ]; then
-    if ! unshare --mount --propagation private true 2>/dev/null; then
-        echo "Skipped: a private mount namespace needs root (or CAP_SYS_ADMIN)"
-        exit $skipped
-    fi
-    exec unshare --mount --propagation private "$0" "$1" --inside
+    for namespaces in "--mount" "--user --map-root-user --mount"; do
+        # shellcheck disable=SC2086 # the options are meant to split
+        unshare $namespaces --propagation private true 2>/dev/null &&
+            exec unshare $namespaces --propagation private "$0" "$1" --inside
+    done
+    echo "Skipped: neither root nor a user namespace can have a private mount namespace here"
+    exit $skipped
 fi
 
 runner=$1
 disk=$(mktemp -d)
-trap 'umount "$disk" 2>/dev/null; rm -rf "$disk"' EXIT
+# The log stays off the full disk: emptying it at each launch would free room for a save.
+log=$(mktemp)
+trap 'umount "$disk" 2>/dev/null; rm -rf "$disk" "$log"' EXIT
 if ! mount -t tmpfs -o size=8m tmpfs "$disk"; then
     echo "Skipped: cannot mount a memory disk here"
     exit $skipped
 fi
 saves=$disk/saves
-log=$disk/log
 
 fail() {
     echo "$edition: $*"
