@@ -30,9 +30,9 @@ BackgroundWriter::~BackgroundWriter() {
     thread.join();
 }
 
-void BackgroundWriter::Write(std::string& content) {
+void BackgroundWriter::Write(std::string_view content) {
     const std::lock_guard lock(mutex);
-    waiting.swap(content);
+    waiting.assign(content);
     isWaiting = true;
     changed.notify_all();
 }
@@ -52,7 +52,7 @@ void BackgroundWriter::Work() {
     for (;;) {
         changed.wait(lock, [this] { return isWaiting || isClosing; });
         if (!isWaiting) return;
-        writing.swap(waiting);
+        writing.assign(waiting);
         isWaiting = false;
         isWriting = true;
         lock.unlock();

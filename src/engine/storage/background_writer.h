@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -16,9 +17,9 @@ public:
     /// Finishes the last write.
     ~BackgroundWriter();
 
-    /// Replaces any content that is still waiting for its turn. Takes the text, and leaves in its place one whose
-    /// memory the caller may fill again, so that a steady rhythm of writes allocates nothing.
-    void Write(std::string& content);
+    /// Replaces any content that is still waiting for its turn. The text is copied into memory kept for the next
+    /// write, so that a steady rhythm of writes of about one size allocates nothing on the caller's thread.
+    void Write(std::string_view content);
     void Finish();
     /// Why the latest finished write failed; nothing when it went well.
     std::optional<std::string> Failure();
@@ -31,7 +32,7 @@ private:
     std::condition_variable changed;
     std::string waiting;
     bool isWaiting = false;
-    /// What the thread writes; it trades places with `waiting`.
+    /// What the thread writes: its own copy, so that each buffer keeps its memory whatever the timing.
     std::string writing;
     std::optional<std::string> failure;
     bool isWriting = false;
