@@ -61,7 +61,6 @@ void Animated::OnDisable() {
 
 Pose Animated::SmoothPose(const Node* node) {
     if (!node) return {};
-    node->WorldPose();  // only a node whose world pose is fresh learns of a later move above it
     return node->DrawnPose();
 }
 

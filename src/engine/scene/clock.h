@@ -19,6 +19,9 @@ struct Clock {
     float scale = 1;
     std::int64_t frames = 0;
     std::int64_t fixedSteps = 0;
+    /// Grows with every change that can move a drawn pose: a node's pose, parent or smoothing, and each step and frame.
+    /// A node's cached drawn pose holds while this stays the same, as it does while a frame is drawn.
+    std::int64_t drawnPoseChanges = 0;
     bool inFixedStep = false;
 };
 

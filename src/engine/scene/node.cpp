@@ -138,7 +138,8 @@ void Node::LookAt(Vec3 target, Vec3 up) {
 }
 
 Pose& Node::EditPose() {
-    const Clock& clock = Static<Clock>();
+    Clock& clock = Static<Clock>();
+    ++clock.drawnPoseChanges;
     if (!clock.inFixedStep) {
         movedInStep = -1;  // moved by the frame, so already where it should be drawn
     } else if (movedInStep != clock.fixedSteps && jumpedInStep != clock.fixedSteps) {
@@ -149,13 +150,18 @@ Pose& Node::EditPose() {
     return local;
 }
 
+void Node::SetDrawnWith(Handle<Node> leader) {
+    ++Static<Clock>().drawnPoseChanges;
+    drawnWith = leader;
+}
+
 void Node::SkipSmoothing() {
+    ++Static<Clock>().drawnPoseChanges;
     movedInStep = -1;
     jumpedInStep = Time::FixedStepCount();
 }
 
 void Node::MarkWorldStale() {
-    drawnInFrame = -1;
     if (std::exchange(worldStale, true)) return;  // a stale node has only stale nodes below it
     if (poseWatched) {
         for (Component* component : components) component->OnPoseStale();
@@ -171,7 +177,7 @@ const Pose& Node::RefreshWorldPose() const {
 
 const Pose& Node::DrawnPose() const {
     const Clock& clock = Static<Clock>();
-    if (std::exchange(drawnInFrame, clock.frames) == clock.frames) return drawn;
+    if (std::exchange(drawnAt, clock.drawnPoseChanges) == clock.drawnPoseChanges) return drawn;
 
     drawn = local;
     if (movedInStep == clock.fixedSteps) {

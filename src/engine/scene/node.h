@@ -83,7 +83,7 @@ public:
     const Pose& DrawnPose() const;
     Mat4 DrawnMatrix() const { return DrawnPose().Matrix(); }
     /// For a node that is placed over another every frame: it is then drawn with that node's smoothing.
-    void SetDrawnWith(Handle<Node> leader) { drawnWith = leader; }
+    void SetDrawnWith(Handle<Node> leader);
     /// For a jump: what this fixed step does to the node's pose is drawn at once.
     void SkipSmoothing();
 
@@ -154,7 +154,6 @@ private:
     Node* parent = nullptr;
     /// Both owned.
     std::vector<Node*> children;
-    mutable std::int64_t drawnInFrame = -1;
 
     mutable Pose world;
     int layer = 0;
@@ -170,6 +169,7 @@ private:
     /// The local pose before the fixed step `movedInStep` changed it.
     Pose beforeStep;
     Handle<Node> drawnWith;
+    mutable std::int64_t drawnAt = -1;
     mutable Pose drawn;
 
     std::string name;

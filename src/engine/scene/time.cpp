@@ -8,6 +8,7 @@ namespace engine {
 
 void Clock::BeginFrame(float seconds) {
     ++frames;
+    ++drawnPoseChanges;
     unscaledDelta = Clamp(seconds, 0, Time::kLongestFrame);
     delta = unscaledDelta * scale;
     unscaledNow += unscaledDelta;
@@ -17,6 +18,7 @@ void Clock::BeginFrame(float seconds) {
 bool Clock::BeginFixedStep() {
     if (FixedNow() + Time::kFixedDelta > now) return false;
     ++fixedSteps;
+    ++drawnPoseChanges;
     return inFixedStep = true;
 }
 

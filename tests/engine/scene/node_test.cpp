@@ -192,6 +192,27 @@ TEST(Node, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_THAT(node.Forward(), IsNear(kRight));
 }
 
+TEST(Node, AHiddenBranchFollowsItsParentAndIsDrawnWhereItIsWhenShownAgain) {
+    TestApp app;
+    Node& parent = *Node::Create("Parent");
+    Node& branch = *Node::Create("Branch", &parent);
+    Node& leaf = *Node::Create("Leaf", &branch);
+    leaf.SetLocalPosition({1, 0, 0});
+    EXPECT_THAT(leaf.DrawnPose().position, IsNear({1, 0, 0}));
+
+    branch.SetActive(false);
+    for (const float x : {10.0F, 20.0F}) {
+        parent.SetPosition({x, 0, 0});
+        EXPECT_THAT(leaf.Position(), IsNear({x + 1, 0, 0}));
+        EXPECT_THAT(leaf.DrawnPose().position, IsNear({x + 1, 0, 0}));
+    }
+    branch.SetActive(true);
+    EXPECT_THAT(leaf.DrawnPose().position, IsNear({21, 0, 0}));
+    parent.SetPosition({30, 0, 0});
+    EXPECT_THAT(leaf.Position(), IsNear({31, 0, 0}));
+    EXPECT_THAT(leaf.DrawnPose().position, IsNear({31, 0, 0}));
+}
+
 struct Walker final : Component {
     void FixedUpdate() override { GetNode().SetPosition(GetNode().Position() + kRight * Time::Delta()); }
 };
