@@ -166,11 +166,17 @@ void Node::MarkWorldStale() {
     if (poseWatched) {
         for (Component* component : components) component->OnPoseStale();
     }
+    if (!std::exchange(freshBelow, false)) return;
     for (Node* child : children) child->MarkWorldStale();
 }
 
 const Pose& Node::RefreshWorldPose() const {
-    world = parent ? parent->WorldPose() * local : local;
+    if (parent) {
+        world = parent->WorldPose() * local;
+        parent->freshBelow = true;
+    } else {
+        world = local;
+    }
     worldStale = false;
     return world;
 }

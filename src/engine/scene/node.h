@@ -148,6 +148,8 @@ private:
     // it costs is the cache lines it reads. Marking stale reads the first group only. The node is not aligned to a
     // line: aligned allocations scatter nodes away from their components, which costs more than it saves.
     mutable bool worldStale = true;
+    /// False only while every child's world pose is stale, so that marking this node need not visit them.
+    bool freshBelow = false;
     bool poseWatched = false;
     bool activeInHierarchy = false;
     bool destroyed = false;

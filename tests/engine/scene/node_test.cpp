@@ -192,6 +192,24 @@ TEST(Node, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_THAT(node.Forward(), IsNear(kRight));
 }
 
+TEST(Node, EveryNodeBelowFollowsEachMoveWhetherOrNotItWasReadInBetween) {
+    TestApp app;
+    Node& root = *Node::Create("Root");
+    Node& read = *Node::Create("Read", &root);
+    Node& unread = *Node::Create("Unread", &root);
+    Node& below = *Node::Create("Below", &read);
+    below.SetLocalPosition({0, 1, 0});
+    for (const float x : {1.0F, 2.0F, 3.0F}) {
+        root.SetPosition({x, 0, 0});
+        const float z = x == 3 ? 5 : 0;
+        EXPECT_THAT(below.Position(), IsNear({x, 1, z}));
+        if (x == 2) read.SetLocalPosition({0, 0, 5});
+        EXPECT_THAT(read.Position(), IsNear({x, 0, x == 1 ? 0 : 5}));
+    }
+    EXPECT_THAT(below.Position(), IsNear({3, 1, 5}));
+    EXPECT_THAT(unread.Position(), IsNear({3, 0, 0}));
+}
+
 TEST(Node, AHiddenBranchFollowsItsParentAndIsDrawnWhereItIsWhenShownAgain) {
     TestApp app;
     Node& parent = *Node::Create("Parent");
