@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/type_name.h"
@@ -33,7 +35,10 @@ void Component::StopAllRoutines() {
 }
 
 void Component::WatchPose() {
+    if (std::ranges::find(node->watchers, this) != node->watchers.end()) return;
+    node->watchers.push_back(this);
     node->poseWatched = true;
+    node->MarkWatchedAbove();
 }
 
 void Component::FixedUpdate() {

@@ -43,7 +43,7 @@ std::string Node::Describe() const {
 
 void Node::SetLayer(int value) {
     layer = value;
-    MarkWorldStale();  // which is how its colliders learn of it
+    TellWatchers();  // which is how its colliders learn of it
 }
 
 void Node::SetActive(bool on) {
@@ -70,8 +70,10 @@ void Node::SetParent(Node* newParent, Keep keep) {
         local = {outer.InverseTransformPoint(before.position), Inverse(outer.rotation) * before.rotation,
                  SafeDivide(before.scale, outer.scale)};
     }
+    localChanged = true;
     SkipSmoothing();
-    MarkWorldStale();
+    if (poseWatched || watchedUnder) MarkWatchedAbove();
+    TellWatchers();
     Static<World>().NotifyReparented(*this);
 }
 
@@ -146,7 +148,8 @@ Pose& Node::EditPose() {
         movedInStep = clock.fixedSteps;
         beforeStep = local;
     }
-    MarkWorldStale();
+    localChanged = true;
+    TellWatchers();
     return local;
 }
 
@@ -161,23 +164,32 @@ void Node::SkipSmoothing() {
     jumpedInStep = Time::FixedStepCount();
 }
 
-void Node::MarkWorldStale() {
-    if (std::exchange(worldStale, true)) return;  // a stale node has only stale nodes below it
-    if (poseWatched) {
-        for (Component* component : components) component->OnPoseStale();
+void Node::TellAllWatchers() {
+    if (poseWatched && !std::exchange(watchersTold, true)) {
+        for (Component* watcher : watchers) watcher->OnPoseStale();
     }
-    if (!std::exchange(freshBelow, false)) return;
-    for (Node* child : children) child->MarkWorldStale();
+    if (!watchedUnder) return;
+    for (Node* child : children) child->TellWatchers();
 }
 
-const Pose& Node::RefreshWorldPose() const {
+void Node::MarkWatchedAbove() {
+    for (Node* each = parent; each && !each->watchedUnder; each = each->parent) each->watchedUnder = true;
+}
+
+const Pose& Node::WorldPose() const {
+    static std::uint64_t lastVersion = 0;
     if (parent) {
-        world = parent->WorldPose() * local;
-        parent->freshBelow = true;
+        const Pose& outer = parent->WorldPose();
+        if (!localChanged && parentVersionSeen == parent->worldVersion) return world;
+        world = outer * local;
+        parentVersionSeen = parent->worldVersion;
     } else {
+        if (!localChanged) return world;
         world = local;
     }
-    worldStale = false;
+    localChanged = false;
+    watchersTold = false;
+    worldVersion = ++lastVersion;
     return world;
 }
 

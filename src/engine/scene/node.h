@@ -65,7 +65,8 @@ public:
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale);
 
-    const Pose& WorldPose() const { return worldStale ? RefreshWorldPose() : world; }
+    /// Worked out when read, from the poses above that changed since the last read.
+    const Pose& WorldPose() const;
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }
     Vec3 WorldScale() const { return WorldPose().scale; }
@@ -141,16 +142,25 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::vector<Node*>& Siblings() const;
     Pose& EditPose();
-    void MarkWorldStale();
-    const Pose& RefreshWorldPose() const;
+    /// Tells the watchers of this node and of those below it that their world poses may have changed.
+    void TellWatchers() {
+        if (poseWatched || watchedUnder) TellAllWatchers();
+    }
+    void TellAllWatchers();
+    /// Notes above this node, up to the root, that it or some node below it has watchers.
+    void MarkWatchedAbove();
 
     // Laid out by use, in groups of 64 bytes: a frame touches every moving node, and at a few thousand objects what
-    // it costs is the cache lines it reads. Marking stale reads the first group only. The node is not aligned to a
-    // line: aligned allocations scatter nodes away from their components, which costs more than it saves.
-    mutable bool worldStale = true;
-    /// False only while every child's world pose is stale, so that marking this node need not visit them.
-    bool freshBelow = false;
+    // it costs is the cache lines it reads. A read of the world pose looks at the first two groups of the node and of
+    // those above it. The node is not aligned to a line: aligned allocations scatter nodes away from their
+    // components, which costs more than it saves.
+    mutable bool localChanged = true;
+    /// Its watchers have heard of a move and not yet read the world pose.
+    mutable bool watchersTold = false;
+    /// Some of its components watch its pose; `watchers` are those.
     bool poseWatched = false;
+    /// Some node below it is, or once was, watched.
+    bool watchedUnder = false;
     bool activeInHierarchy = false;
     bool destroyed = false;
     Node* parent = nullptr;
@@ -158,21 +168,26 @@ private:
     std::vector<Node*> children;
 
     mutable Pose world;
+    /// A new number each time `world` changes, and the parent's number when it was worked out.
+    mutable std::uint64_t worldVersion = 0;
+    mutable std::uint64_t parentVersionSeen = 0;
     int layer = 0;
     bool active = true;
     bool isTemplate = false;
     bool kept = false;
-    std::int64_t movedInStep = -1;
-    std::int64_t jumpedInStep = -1;
 
     Pose local;
-    std::vector<Component*> components;
+    std::int64_t movedInStep = -1;
+    std::int64_t jumpedInStep = -1;
 
     /// The local pose before the fixed step `movedInStep` changed it.
     Pose beforeStep;
     Handle<Node> drawnWith;
     mutable std::int64_t drawnAt = -1;
+
     mutable Pose drawn;
+    std::vector<Component*> components;
+    std::vector<Component*> watchers;
 
     std::string name;
     std::string tag;

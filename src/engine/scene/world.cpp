@@ -74,6 +74,7 @@ std::vector<Node*> World::SpawnScene(const Node& scene) {
     const std::vector<Node*> made = std::exchange(holder->children, {});
     for (Node* root : made) {
         root->parent = nullptr;
+        root->localChanged = true;
         roots.push_back(root);
         PropagateActive(*root, true);
     }
@@ -221,6 +222,7 @@ void World::DestroyPending() {
             if (!component) continue;
             TearDown(*component);
             std::erase(component->node->components, component.Get());
+            std::erase(component->node->watchers, component.Get());
             delete component.Get();
         }
         std::vector<Node*> trees;

@@ -210,6 +210,36 @@ TEST(Node, EveryNodeBelowFollowsEachMoveWhetherOrNotItWasReadInBetween) {
     EXPECT_THAT(unread.Position(), IsNear({3, 0, 0}));
 }
 
+struct PoseWatcher final : Component {
+    void OnCreate() override { WatchPose(); }
+    void OnPoseStale() override { ++heard; }
+    int heard = 0;
+};
+
+TEST(Node, AWatcherHearsOfMovesAboveItOnceUntilItsPoseIsRead) {
+    TestApp app;
+    Node& root = *Node::Create("Root");
+    Node& middle = *Node::Create("Middle", &root);
+    Node& other = *Node::Create("Other");
+    const auto& watcher = *Node::Create("Watched", &middle)->AddComponent<PoseWatcher>();
+    Node& watched = watcher.GetNode();
+    watched.Position();
+
+    root.SetPosition({1, 0, 0});
+    middle.SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(watcher.heard, 1);
+    EXPECT_THAT(watched.Position(), IsNear({1, 1, 0}));
+    middle.SetParent(&other, Keep::Local);
+    EXPECT_EQ(watcher.heard, 2);
+    watched.Position();
+    other.SetPosition({0, 0, 3});
+    root.SetPosition({5, 0, 0});
+    EXPECT_EQ(watcher.heard, 3);
+    EXPECT_THAT(watched.Position(), IsNear({0, 1, 3}));
+    watched.SetLayer(2);
+    EXPECT_EQ(watcher.heard, 4);
+}
+
 TEST(Node, AHiddenBranchFollowsItsParentAndIsDrawnWhereItIsWhenShownAgain) {
     TestApp app;
     Node& parent = *Node::Create("Parent");
