@@ -37,6 +37,10 @@ void Component::StopAllRoutines() {
 void Component::WatchPose() {
     if (std::ranges::find(node->watchers, this) != node->watchers.end()) return;
     node->watchers.push_back(this);
+    // Told in the order of the components, whatever the order in which they began to watch.
+    const auto place = [&](const Component* each) { return std::ranges::find(node->components, each); };
+    std::ranges::sort(node->watchers, {},
+                      [&](const Component* each) { return place(each) - node->components.begin(); });
     node->poseWatched = true;
     node->MarkWatchedAbove();
 }

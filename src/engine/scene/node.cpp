@@ -43,7 +43,9 @@ std::string Node::Describe() const {
 
 void Node::SetLayer(int value) {
     layer = value;
-    TellWatchers();  // which is how its colliders learn of it
+    // Which is how its colliders learn of it. Not a move: the nodes below keep their layers, and a watcher that
+    // has been told of a move still waits for a read of the pose.
+    for (Component* watcher : watchers) watcher->OnPoseStale();
 }
 
 void Node::SetActive(bool on) {

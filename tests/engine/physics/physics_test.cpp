@@ -284,6 +284,16 @@ TEST_F(PhysicsTest, QueriesSeeChangesOfTheSameFrame) {
     EXPECT_EQ(Physics::OverlapSphere({33.5F, 0, 0}, 1, found, LayerMask::Of(LayerNumber("Ground"))), 0);
 }
 
+TEST_F(PhysicsTest, QueriesSeeAMoveMadeAfterALayerChange) {
+    Node& block = Put("Block", {});
+    EXPECT_TRUE(RayDown({0, 9, 0}));
+    block.SetLayer(LayerNumber("Ghost"));
+    EXPECT_TRUE(RayDown({0, 9, 0}));
+    block.SetPosition({30, 0, 0});
+    EXPECT_FALSE(RayDown({0, 9, 0}));
+    EXPECT_TRUE(RayDown({30, 9, 0}));
+}
+
 TEST_F(PhysicsTest, WritingATransformTeleportsItsBodyPastWhatLiesBetween) {
     Put("Floor", {});
     Put("Block", {5, 1, 0});

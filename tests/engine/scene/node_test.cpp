@@ -238,6 +238,9 @@ TEST(Node, AWatcherHearsOfMovesAboveItOnceUntilItsPoseIsRead) {
     EXPECT_THAT(watched.Position(), IsNear({0, 1, 3}));
     watched.SetLayer(2);
     EXPECT_EQ(watcher.heard, 4);
+    watched.Position();
+    watched.SetPosition({1, 0, 0});
+    EXPECT_EQ(watcher.heard, 5);
 }
 
 TEST(Node, AHiddenBranchFollowsItsParentAndIsDrawnWhereItIsWhenShownAgain) {
