@@ -150,10 +150,10 @@ private:
     /// Notes above this node, up to the root, that it or some node below it has watchers.
     void MarkWatchedAbove();
 
-    // Laid out by use, in groups of 64 bytes: a frame touches every moving node, and at a few thousand objects what
-    // it costs is the cache lines it reads. A read of the world pose looks at the first two groups of the node and of
-    // those above it. The node is not aligned to a line: aligned allocations scatter nodes away from their
-    // components, which costs more than it saves.
+    // Laid out by use: a frame touches every moving node, and at a few thousand objects what it costs is the cache
+    // lines it reads. With the object's own 20 bytes, the first 64 hold what a read of the world pose checks and
+    // gives, and the next 64 what it needs to work it out again. The node is not aligned to a line: aligned
+    // allocations scatter nodes away from their components, which costs more than it saves.
     mutable bool localChanged = true;
     /// Its watchers have heard of a move and not yet read the world pose.
     mutable bool watchersTold = false;
@@ -161,24 +161,24 @@ private:
     bool poseWatched = false;
     /// Some node below it is, or once was, watched.
     bool watchedUnder = false;
-    bool activeInHierarchy = false;
-    bool destroyed = false;
-    Node* parent = nullptr;
-    /// Both owned.
-    std::vector<Node*> children;
-
     mutable Pose world;
+
+    Node* parent = nullptr;
     /// A new number each time `world` changes, and the parent's number when it was worked out.
     mutable std::uint64_t worldVersion = 0;
     mutable std::uint64_t parentVersionSeen = 0;
+    Pose local;
+
+    /// Both owned.
+    std::vector<Node*> children;
+    std::int64_t movedInStep = -1;
+    std::int64_t jumpedInStep = -1;
     int layer = 0;
+    bool activeInHierarchy = false;
+    bool destroyed = false;
     bool active = true;
     bool isTemplate = false;
     bool kept = false;
-
-    Pose local;
-    std::int64_t movedInStep = -1;
-    std::int64_t jumpedInStep = -1;
 
     /// The local pose before the fixed step `movedInStep` changed it.
     Pose beforeStep;
