@@ -151,9 +151,9 @@ private:
     void MarkWatchedAbove();
 
     // Laid out by use: a frame touches every moving node, and at a few thousand objects what it costs is the cache
-    // lines it reads. With the object's own 20 bytes, the first 64 hold what a read of the world pose checks and
-    // gives, and the next 64 what it needs to work it out again. The node is not aligned to a line: aligned
-    // allocations scatter nodes away from their components, which costs more than it saves.
+    // lines it reads. With the object's own 20 bytes, the first 128 hold all that a read of the world pose looks at,
+    // and all that working it out again needs. The node is not aligned to a line: aligned allocations scatter nodes
+    // away from their components, which costs more than it saves.
     mutable bool localChanged = true;
     /// Its watchers have heard of a move and not yet read the world pose.
     mutable bool watchersTold = false;
