@@ -49,7 +49,10 @@ void PoseMixer::BindBelow(const Node& parent, const Track& track, int& matches) 
 
 void PoseMixer::BindNode(Node& node, const Track& track, int place) {
     const std::size_t index = std::ranges::find(targets, Handle(&node), &Target::node) - targets.begin();
-    if (index == targets.size()) targets.push_back({.node = &node, .isWidget = !!node.GetComponent<ui::Rect>()});
+    if (index == targets.size()) {
+        targets.push_back({.node = &node, .isWidget = !!node.GetComponent<ui::Rect>()});
+        faded.emplace_back();
+    }
     clips.back().bindings.push_back({&track, index, track.delay + track.lag * static_cast<float>(place)});
 
     Target& target = targets[index];
@@ -61,8 +64,10 @@ void PoseMixer::BindNode(Node& node, const Track& track, int place) {
         } else if (motion.channel <= Channel::scaleZ) {
             target.scales = true;
         } else {
-            target.group = node.GetComponent<ui::CanvasGroup>();
-            if (!target.group) target.graphic = node.GetComponent<ui::Graphic>();
+            Faded& fade = faded[index];
+            fade.group = node.GetComponent<ui::CanvasGroup>();
+            if (!fade.group) fade.graphic = node.GetComponent<ui::Graphic>();
+            target.fades = fade.group || fade.graphic;
         }
     }
 }
@@ -81,28 +86,32 @@ void PoseMixer::Sample(std::size_t clip, float cycles) {
 
 void PoseMixer::Apply(float weight) {
     const bool takesRest = !std::exchange(hasRest, true);
-    for (Target& target : targets) {
-        if (takesRest) TakeRest(target);
-        Show(target, weight < 1 ? Blend(target.held, target.sampled, weight) : target.sampled);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (takesRest) TakeRest(i);
+        Target& target = targets[i];
+        Show(i, weight < 1 ? Blend(faded[i].held, target.sampled, weight) : target.sampled);
         target.sampled = kChannelsAtRest;
     }
 }
 
 void PoseMixer::Hold() {
-    for (Target& target : targets) target.held = target.shown;
+    for (std::size_t i = 0; i < targets.size(); ++i) faded[i].held = targets[i].shown;
 }
 
 void PoseMixer::Release() {
     if (!std::exchange(hasRest, false)) return;
-    for (Target& target : targets) Show(target, kChannelsAtRest);
+    for (std::size_t i = 0; i < targets.size(); ++i) Show(i, kChannelsAtRest);
 }
 
-void PoseMixer::TakeRest(Target& target) {
+void PoseMixer::TakeRest(std::size_t index) {
+    Target& target = targets[index];
+    Faded& fade = faded[index];
     if (target.node) target.rest = target.node->LocalPose();
-    target.restAlpha = target.group ? target.group->Alpha() : target.graphic ? target.graphic->Alpha() : 1;
+    fade.restAlpha = fade.group ? fade.group->Alpha() : fade.graphic ? fade.graphic->Alpha() : 1;
 }
 
-void PoseMixer::Show(Target& target, const ChannelValues& values) {
+void PoseMixer::Show(std::size_t index, const ChannelValues& values) {
+    Target& target = targets[index];
     Node* node = target.node.Get();
     if (!node) return;
     if (target.moves) {
@@ -114,10 +123,12 @@ void PoseMixer::Show(Target& target, const ChannelValues& values) {
     if (target.scales) {
         node->SetLocalScale(target.rest.scale * Triple(values, Channel::scaleX) * values[Index(Channel::scale)]);
     }
-    const float alpha = Clamp01(target.restAlpha * values[Index(Channel::alpha)]);
-    if (target.group) target.group->SetAlpha(alpha);
-    if (target.graphic) target.graphic->SetAlpha(alpha);
     target.shown = values;
+    if (!target.fades) return;
+    const Faded& fade = faded[index];
+    const float alpha = Clamp01(fade.restAlpha * values[Index(Channel::alpha)]);
+    if (fade.group) fade.group->SetAlpha(alpha);
+    if (fade.graphic) fade.graphic->SetAlpha(alpha);
 }
 
 }  // namespace engine

@@ -30,18 +30,23 @@ public:
     void Release();
 
 private:
+    // What every frame reads and writes, kept small: a crowd of animated things has thousands of these.
     struct Target {
         Handle<Node> node;
-        Handle<ui::CanvasGroup> group;
-        Handle<ui::Graphic> graphic;
         bool moves = false;
         bool turns = false;
         bool scales = false;
         bool isWidget = false;
+        bool fades = false;
         Pose rest;
-        float restAlpha = 1;
         ChannelValues sampled = kChannelsAtRest;
         ChannelValues shown = kChannelsAtRest;
+    };
+    // The rest of a target, read by fades and by blends only.
+    struct Faded {
+        Handle<ui::CanvasGroup> group;
+        Handle<ui::Graphic> graphic;
+        float restAlpha = 1;
         ChannelValues held = kChannelsAtRest;
     };
 
@@ -58,10 +63,12 @@ private:
 
     void BindBelow(const Node& parent, const Track& track, int& matches);
     void BindNode(Node& node, const Track& track, int place);
-    static void TakeRest(Target& target);
-    static void Show(Target& target, const ChannelValues& values);
+    void TakeRest(std::size_t index);
+    void Show(std::size_t index, const ChannelValues& values);
 
     std::vector<Target> targets;
+    /// One for each target.
+    std::vector<Faded> faded;
     std::vector<BoundClip> clips;
     bool hasRest = false;
 };

@@ -169,25 +169,26 @@ private:
     mutable std::uint64_t parentVersionSeen = 0;
     Pose local;
 
-    /// Both owned.
-    std::vector<Node*> children;
+    // Then what a move writes, and what telling the watchers reads.
     std::int64_t movedInStep = -1;
     std::int64_t jumpedInStep = -1;
+    /// The local pose before the fixed step `movedInStep` changed it.
+    Pose beforeStep;
+    std::vector<Component*> watchers;
+    /// Both owned.
+    std::vector<Node*> children;
+
     int layer = 0;
     bool activeInHierarchy = false;
     bool destroyed = false;
     bool active = true;
     bool isTemplate = false;
     bool kept = false;
-
-    /// The local pose before the fixed step `movedInStep` changed it.
-    Pose beforeStep;
     Handle<Node> drawnWith;
     mutable std::int64_t drawnAt = -1;
 
     mutable Pose drawn;
     std::vector<Component*> components;
-    std::vector<Component*> watchers;
 
     std::string name;
     std::string tag;
