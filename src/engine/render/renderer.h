@@ -56,11 +56,11 @@ private:
     virtual bool IsSorted() const { return false; }
     void SetVisible(bool on);
 
-    std::unique_ptr<Material> ownMaterial;
-    std::size_t listedAt = 0;
+    // The visibility check of each frame reads the flag, next to the component's own fields.
     bool visible = false;
-
+    std::size_t listedAt = 0;
     Handle<Material> material;
+    std::unique_ptr<Material> ownMaterial;
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     ENGINE_FIELDS(Renderer, material, sortingLayer, sortingOrder)
