@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/statics.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw/draw_queue.h"
@@ -31,6 +32,26 @@ View ViewOf(const Camera& camera, const Light* light) {
     return view;
 }
 
+/// What the check reads of a renderer: the base and the first fields of its kind, the mesh or size that its bounds
+/// come from.
+constexpr std::size_t kRendererBytes = sizeof(Renderer) + 16;
+
+/// At a few thousand renderers the check waits on memory: each renderer, its node and the nodes above it lie
+/// scattered over the heap. So it asks for those of the renderers ahead, one link of the chain at a time, since each
+/// link needs the pointer that the one before brought in.
+void AskAhead(const std::vector<Renderer*>& renderers, std::size_t at) {
+    const std::size_t count = renderers.size();
+    if (at + 32 < count) Prefetch(renderers[at + 32], kRendererBytes);
+    if (at + 16 < count) renderers[at + 16]->GetNode().Prefetch();
+    if (at + 8 < count) {
+        if (const Node* parent = renderers[at + 8]->GetNode().Parent()) parent->Prefetch();
+    }
+    if (at + 4 < count) {
+        const Node* parent = renderers[at + 4]->GetNode().Parent();
+        if (const Node* above = parent ? parent->Parent() : nullptr) above->Prefetch();
+    }
+}
+
 }  // namespace
 
 RenderWorld::RenderWorld() {
@@ -53,7 +74,9 @@ void RenderWorld::UpdateVisibility() {
     for (const Camera* camera : cameras) frustums.push_back(camera->ViewFrustum());
 
     changes.clear();
-    for (Renderer* renderer : renderers) {
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        AskAhead(renderers, i);
+        Renderer* renderer = renderers[i];
         const Bounds bounds = renderer->WorldBounds();
         const bool seen = std::ranges::any_of(frustums, [&](const Frustum& view) { return view.Intersects(bounds); });
         if (seen != renderer->visible) changes.emplace_back(renderer, seen);

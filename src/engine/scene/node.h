@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/prefetch.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -79,6 +80,11 @@ public:
     void SetRotation(Quat rotation);
     void SetPositionAndRotation(Vec3 position, Quat rotation);
     void LookAt(Vec3 target, Vec3 up = kUp);
+    /// Asks for the memory that reading the world pose looks at, for a pass over many nodes, a few places ahead.
+    void Prefetch() const {
+        const auto* start = reinterpret_cast<const char*>(this);
+        engine::Prefetch(start, static_cast<std::size_t>(reinterpret_cast<const char*>(&local + 1) - start));
+    }
 
     /// The world pose smoothed between fixed steps. For drawing only: game code never reads it.
     const Pose& DrawnPose() const;

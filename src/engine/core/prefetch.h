@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+/// The size of the lines in which memory reaches the processor.
+inline constexpr std::size_t kCacheLine = 64;
+
+/// Asks for one line. In assembly where we can: the compiler's own hint counts as work without effect, and a loop of
+/// them or one behind a test may be dropped.
+inline void PrefetchLine(const void* at) {
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 (%0)" : : "r"(at));
+#elif defined(__aarch64__)
+    asm volatile("prfm pldl1keep, [%0]" : : "r"(at));
+#else
+    __builtin_prefetch(at);
+#endif
+}
+
+/// Asks for the lines that hold these bytes, ahead of their use: a hint, which never faults, and null asks for
+/// nothing. A pass over thousands of objects spread over the heap spends most of its time waiting for each in turn;
+/// asking for those a few places ahead lets the waits overlap.
+inline void Prefetch(const void* start, std::size_t bytes = kCacheLine) {
+    if (!start || bytes == 0) return;
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    for (std::uintptr_t line = address / kCacheLine; line <= (address + bytes - 1) / kCacheLine; ++line) {
+        PrefetchLine(reinterpret_cast<const void*>(line * kCacheLine));
+    }
+}
+
+}  // namespace engine
