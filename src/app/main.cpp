@@ -3,10 +3,12 @@
 
 #include "app/options.h"
 #include "engine/content/data.h"
+#include "engine/platform/large_pages.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 
 int main(int argc, char** argv) {
+    engine::RestartWithLargePages(argv);
     app::Options options;
     if (const auto status = options.Parse(app::Options::Program::Game, argc, argv)) return *status;
     try {

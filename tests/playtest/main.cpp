@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "engine/content/data.h"
+#include "engine/platform/large_pages.h"
 #include "playtest/script.h"
 
 namespace {
@@ -41,6 +42,7 @@ int Report(std::string_view prefix, const std::exception& error, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::RestartWithLargePages(argv);
     app::Options options;
     if (const auto status = options.Parse(app::Options::Program::Playtest, argc, argv)) return *status;
     try {
