@@ -8,8 +8,8 @@ namespace engine {
 /// The size of the lines in which memory reaches the processor.
 inline constexpr std::size_t kCacheLine = 64;
 
-/// Asks for one line. In assembly where we can: the compiler's own hint counts as work without effect, and a loop of
-/// them or one behind a test may be dropped.
+/// Asks for one line. In assembly where we can: GCC takes its own hint for work without effect, and drops it along
+/// with the loop or the test of the pointer around it.
 inline void PrefetchLine(const void* at) {
 #if defined(__x86_64__)
     asm volatile("prefetcht0 (%0)" : : "r"(at));

@@ -1,10 +1,13 @@
 #include "engine/platform/large_pages.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -18,6 +21,12 @@ constexpr const char* kRestarted = "VOSSEL_LARGE_PAGES";
 std::string SystemMode() {
     std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Whether the system started this program itself, and not a loader that was named on the command line, whose file
+/// a restart would run instead.
+bool StartedDirectly() {
+    return getauxval(AT_BASE) != 0;
 }
 
 }  // namespace
@@ -38,16 +47,23 @@ bool GivesLargePagesOnRequest(std::string_view mode) {
 }  // namespace detail
 
 void RestartWithLargePages(char** argv) {
-    if (std::getenv(kRestarted) || !detail::GivesLargePagesOnRequest(SystemMode())) return;
-    const char* current = std::getenv(kSettings);
-    const std::optional<std::string> settings = detail::SettingsWithLargePages(current ? current : "");
-    if (!settings) return;
+    if (!argv || !argv[0] || std::getenv(kRestarted) || !StartedDirectly()) return;
+    if (!detail::GivesLargePagesOnRequest(SystemMode())) return;
+    const char* found = std::getenv(kSettings);
+    const std::optional<std::string> original = found ? std::optional<std::string>(found) : std::nullopt;
+    const std::optional<std::string> settings = detail::SettingsWithLargePages(original.value_or(""));
+    // The file itself rather than its link in /proc, which would name the process after the link.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!settings || error) return;
+
     setenv(kRestarted, "1", 1);
     setenv(kSettings, settings->c_str(), 1);
-    execv("/proc/self/exe", argv);
+    execv(program.c_str(), argv);
     // Still here: the restart failed, so go on without it, as the program was started.
-    if (current) {
-        setenv(kSettings, current, 1);
+    unsetenv(kRestarted);
+    if (original) {
+        setenv(kSettings, original->c_str(), 1);
     } else {
         unsetenv(kSettings);
     }

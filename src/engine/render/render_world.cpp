@@ -32,8 +32,8 @@ View ViewOf(const Camera& camera, const Light* light) {
     return view;
 }
 
-/// What the check reads of a renderer: the base and the first fields of its kind, the mesh or size that its bounds
-/// come from.
+/// What to ask for of a renderer: the base and the first bytes of its kind, which hold the mesh of a model and the
+/// size of a box or a shadow.
 constexpr std::size_t kRendererBytes = sizeof(Renderer) + 16;
 
 /// At a few thousand renderers the check waits on memory: each renderer, its node and the nodes above it lie

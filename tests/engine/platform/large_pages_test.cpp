@@ -19,10 +19,13 @@ TEST(LargePages, AreAddedToTheLibrarySettingsUnlessTheyAlreadySayHowToUseThem) {
 }
 
 TEST(LargePages, AreAskedForOnlyWhereTheSystemGivesThemOnRequest) {
-    EXPECT_TRUE(detail::GivesLargePagesOnRequest("always [madvise] never\n"));
-    EXPECT_FALSE(detail::GivesLargePagesOnRequest("[always] madvise never\n"));
-    EXPECT_FALSE(detail::GivesLargePagesOnRequest("always madvise [never]\n"));
-    EXPECT_FALSE(detail::GivesLargePagesOnRequest(""));
+    const std::pair<std::string_view, bool> cases[] = {
+        {"always [madvise] never\n", true},
+        {"[always] madvise never\n", false},
+        {"always madvise [never]\n", false},
+        {"", false},
+    };
+    for (const auto& [mode, expected] : cases) EXPECT_EQ(detail::GivesLargePagesOnRequest(mode), expected) << mode;
 }
 
 }  // namespace
