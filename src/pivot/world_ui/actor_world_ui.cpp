@@ -1,5 +1,7 @@
 #include "pivot/world_ui/actor_world_ui.h"
 
+#include <algorithm>
+
 #include "pivot/world_ui/reward_displays.h"
 #include "pivot/world_ui/ui_hp_bar.h"
 #include "toolkit/pool/items_pool.h"
@@ -18,6 +20,7 @@ Handle<ActorWorldUI> ActorWorldUI::Get(Handle<ActorWorldUI> prefab, Handle<Node>
         bar->rewardStatsPanel->Init(reward.statToAddPUpgradeLevel);
     }
     if (bar->keyItemDisplay) bar->keyItemDisplay->ShowKeyItems(reward.keyItems);
+    bar->RefreshShowing();
     return bar;
 }
 
@@ -29,26 +32,34 @@ void ActorWorldUI::OnActivated() {
     shownReward = {};
     if (currencyDisplay) currencyDisplay->ShowCurrencies({});
     if (keyItemDisplay) keyItemDisplay->ShowKeyItems({});
+    RefreshShowing();
 }
 
-void ActorWorldUI::SetHpBarActive(bool active) const {
+void ActorWorldUI::SetHpBarActive(bool active) {
     if (!hpBar) return;
     hpBar->GetNode().SetActive(active);
     if (keyItemDisplay) keyItemDisplay->ShowKeyItems(active ? shownReward.keyItems : SharedList<KeyItem>());
+    RefreshShowing();
     if (!active) return;
     hpBar->Init(false);
     if (currencyDisplay) currencyDisplay->ShowCurrencies(shownReward.currencyPacks);
     if (resourceDisplay) resourceDisplay->ShowResources(shownReward.gameplayResourcePacks);
 }
 
-void ActorWorldUI::SetHpBarHpPercent(float hpPercent, float maxHp) const {
+void ActorWorldUI::SetHpBarHpPercent(float hpPercent, float maxHp) {
     if (!hpBar) return;
     if (hpPercent > 0 && !hpBar->GetNode().IsActive()) SetHpBarActive(true);
     hpBar->SetHpFillValue(hpPercent, maxHp);
 }
 
-void ActorWorldUI::SetIsLockedActive(bool active) const {
+void ActorWorldUI::SetIsLockedActive(bool active) {
     if (lockedImage) lockedImage->SetActive(active);
+    RefreshShowing();
+}
+
+// Everything it shows hangs below it.
+void ActorWorldUI::RefreshShowing() {
+    SetShowing(std::ranges::any_of(GetNode().Children(), &Node::IsActive));
 }
 
 }  // namespace Tarvenhold::Pivot

@@ -19,12 +19,13 @@ public:
                                             const EnemyReward& reward);
 
     engine::Handle<UIHpBar> HpBar() const { return hpBar; }
-    void SetHpBarActive(bool active) const;
-    void SetHpBarHpPercent(float hpPercent, float maxHp) const;
-    void SetIsLockedActive(bool active) const;
+    void SetHpBarActive(bool active);
+    void SetHpBarHpPercent(float hpPercent, float maxHp);
+    void SetIsLockedActive(bool active);
 
 private:
     void OnActivated() override;
+    void RefreshShowing();
 
     EnemyReward shownReward;
 

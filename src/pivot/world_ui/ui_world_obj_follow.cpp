@@ -45,10 +45,16 @@ void WorldFollower::Init(Handle<Node> followed) {
 }
 
 void WorldFollower::Tick() {
-    if (!target) return;
+    if (!target || !showing) return;
     UpdatePos();
     UpdateRot();
     if (recalculateScaleEachFrame) UpdateScale();
+}
+
+void WorldFollower::SetShowing(bool now) {
+    const bool starts = now && !showing;
+    showing = now;
+    if (starts) Tick();
 }
 
 void WorldFollower::UpdatePos() {

@@ -28,6 +28,8 @@ protected:
     void OnDeactivated() override;
     virtual void UpdatePos();
     virtual void UpdateRot();
+    /// While it shows nothing it stays where it is, and it catches up as soon as it shows something again.
+    void SetShowing(bool now);
 
 private:
     void Tick();
@@ -37,6 +39,7 @@ private:
     engine::Handle<engine::Camera> mainCam;
     engine::Vec3 referenceScale{1};
     float actualOffsetDist = 0;
+    bool showing = true;
 
     engine::Vec3 offsetDirection;
     float offsetDistPerMeter = 0;

@@ -1,9 +1,11 @@
+#include "engine/scene/scenes.h"
 #include "events/event_aggregator.h"
 #include "model/required_service.h"
 #include "pivot/arena.h"
 #include "pivot/interactive/inventory.h"
 #include "pivot/interactive/key_item_spawn_tracker.h"
 #include "pivot/spawn/spawn_task.h"
+#include "pivot/world_ui/actor_world_ui.h"
 
 using namespace engine;
 
@@ -100,6 +102,31 @@ TEST(Edible, HealsOutOfViewButNotWhileHooked) {
         nut.TakeDamage(3);
         EXPECT_EQ(nut.IsAlive(), !hooked);
     }
+}
+
+// An empty bar is left where it is; one that shows something is over the nut from its first frame.
+TEST(Edible, ItsBarIsOverItWheneverItShows) {
+    Arena arena(kFiles);
+    arena.StartPlayer();
+    StageEdibleObject& nut = arena.Place("Nut", {3, 0}, 0);
+    arena.RunSeconds(0.1F);
+    const auto bars = Scenes::FindAll<ActorWorldUI>();
+    const auto bar = std::ranges::find_if(
+        bars, [&](const ActorWorldUI* each) { return each->Target() && each->Target()->IsUnder(nut.GetNode()); });
+    ASSERT_NE(bar, bars.end());
+    const Node& shown = (*bar)->GetNode();
+    const Node& pivot = *(*bar)->Target();
+
+    const Vec3 empty = shown.Position();
+    nut.GetNode().SetPosition({6, 0, 0});
+    arena.RunSeconds(0.1F);
+    EXPECT_EQ(shown.Position(), empty);
+
+    nut.TakeDamage(1);
+    EXPECT_EQ(shown.Position(), pivot.Position()) << "before the next frame";
+    nut.GetNode().SetPosition({4, 0, 2});
+    arena.RunSeconds(0.1F);
+    EXPECT_EQ(shown.Position(), pivot.Position());
 }
 
 }  // namespace
