@@ -32,6 +32,9 @@ private:
     friend class AnimatedList;
 
     virtual void Animate(float seconds) = 0;
+    /// Asks for the memory that the next `Animate` reads, while those before it animate: `step` 0 for what the
+    /// component itself points to, 1 for what that points to in turn. By default nothing.
+    virtual void AskAhead(int /*step*/) const {}
 
     FrameStage stage;
     std::size_t listedAt = 0;

@@ -6,6 +6,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/statics.h"
 #include "engine/core/text.h"
 #include "engine/math/random.h"
@@ -60,6 +61,17 @@ void Animator::Animate(float seconds) {
     state ? Advance(seconds) : Begin();
     if (state && controller) FollowTransition();
     if (state) ShowPose();
+}
+
+void Animator::AskAhead(int step) const {
+    if (step == 0) {
+        Prefetch(parameters.data(), parameters.size() * sizeof(float));
+        Prefetch(renderers.data(), renderers.size() * sizeof(Handle<Renderer>));
+        Prefetch(states.data(), states.size() * sizeof(OwnState));
+    } else if (!renderers.empty()) {
+        Prefetch(renderers.front().Get(), 2 * kCacheLine);
+    }
+    if (state) mixer.AskAhead(step, *state);
 }
 
 void Animator::Bind() {

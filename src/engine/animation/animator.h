@@ -42,6 +42,7 @@ private:
 
     void OnDisable() override;
     void Animate(float seconds) override;
+    void AskAhead(int step) const override;
     void Set(int parameter, AnimatorParameterType type, float value);
     std::span<float> Parameters();
     void Bind();

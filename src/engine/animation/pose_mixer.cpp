@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/core/prefetch.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
@@ -69,6 +70,19 @@ void PoseMixer::BindNode(Node& node, const Track& track, int place) {
             if (!fade.group) fade.graphic = node.GetComponent<ui::Graphic>();
             target.fades = fade.group || fade.graphic;
         }
+    }
+}
+
+void PoseMixer::AskAhead(int step, std::size_t clip) const {
+    if (clip >= clips.size()) return;
+    if (step == 0) {
+        Prefetch(targets.data(), targets.size() * sizeof(Target));
+        Prefetch(&clips[clip], sizeof(BoundClip));
+        return;
+    }
+    Prefetch(clips[clip].bindings.data(), clips[clip].bindings.size() * sizeof(Binding));
+    for (const Target& target : targets) {
+        if (const Node* node = target.node.Get()) node->Prefetch();
     }
 }
 

@@ -24,6 +24,8 @@ public:
     /// Poses the nodes. Below 1, `weight` leaves part of the held pose. The first call takes their poses as the rest.
     void Apply(float weight = 1);
     bool HasPosed() const { return hasRest; }
+    /// Asks for what the next `Sample` and `Apply` read: `step` 0 for the mixer's own lists, 1 for the nodes.
+    void AskAhead(int step, std::size_t clip) const;
     /// Keeps the pose last applied, to fade from.
     void Hold();
     /// Puts the nodes back to rest, and forgets that rest.

@@ -146,14 +146,22 @@ TEST_F(AnimatorTest, DeactivatingFromABehaviourLeavesItFreshForThePool) {
     EXPECT_EQ(StateAfter(5), "Idle");
 }
 
+// Large enough for the walk to ask for memory ahead of it, and some leave it on the way.
 TEST_F(AnimatorTest, ACrowdHasItsOwnBehavioursIsOutOfStepAndAllocatesNothing) {
     std::vector<Node*> crowd;
-    for (int i = 0; i < 500; ++i) crowd.push_back(&app.Spawn("Subject"));
+    for (int i = 0; i < 900; ++i) crowd.push_back(&app.Spawn("Subject"));
     for (Node* each : crowd) each->GetComponent<Ear>()->Destroy();
     app.RunFrames(2);
-    EXPECT_EQ(app.Logged("enter Idle 1"), 501);
+    EXPECT_EQ(app.Logged("enter Idle 1"), 901);
     EXPECT_NE(crowd[0]->Children()[0]->LocalPosition(), crowd[1]->Children()[0]->LocalPosition());
     EXPECT_EQ(test::AllocationsIn([&] { app.RunFrames(60); }), 0U);
+
+    for (std::size_t i = 0; i < crowd.size(); i += 3) crowd[i]->GetComponent<Animator>()->SetInteger(mood, 9);
+    app.RunFrames(1);
+    EXPECT_EQ(std::ranges::count_if(crowd, &Node::IsActive), 600);
+    const Vec3 before = crowd[1]->Children()[0]->LocalPosition();
+    app.RunFrames(2);
+    EXPECT_NE(crowd[1]->Children()[0]->LocalPosition(), before) << "the others go on";
 }
 
 TEST(Animator, ALoopOutOfViewIsNotPosedButKeepsItsTime) {
