@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/statics.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
@@ -53,6 +54,15 @@ void ColliderProxy::CatchUp() {
         broadphase.Move(entry, min, max);
     } else {
         entry = broadphase.Add(*this, min, max);
+    }
+}
+
+void ColliderProxy::AskAhead(int step) const {
+    if (step == 0) {
+        Prefetch(&collider, sizeof(Collider));
+        Prefetch(entry);
+    } else {
+        collider.GetNode().Prefetch();
     }
 }
 

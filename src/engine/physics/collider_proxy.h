@@ -31,6 +31,9 @@ public:
     /// Its body, or what it may meet, has changed.
     void MarkDetached();
     void CatchUp();
+    /// Asks for what `CatchUp` reads, ahead of it: `step` 0 for the collider and the broadphase's entry, 1 for the
+    /// collider's node, which needs the collider.
+    void AskAhead(int step) const;
 
     bool Overlaps(const ColliderProxy& other) const;
 

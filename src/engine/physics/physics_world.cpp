@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/rigid_body.h"
@@ -11,9 +12,30 @@ PhysicsWorld::PhysicsWorld() : settings(PhysicsSettings::Current()), broadphase(
     OnFrame(FrameStage::Physics).Add(this, &PhysicsWorld::Step);
 }
 
+namespace {
+
+/// Below about this many, the bodies and colliders stay in the cache from one step to the next, and asking for them
+/// ahead only costs.
+constexpr std::size_t kAskAheadFrom = 512;
+
+// A walk over thousands of bodies waits on memory for each body and then for its node, so it asks for them a few
+// places ahead: the node nearer, since finding it needs the body.
+void AskAhead(const std::vector<RigidBody*>& bodies, std::size_t at) {
+    if (at + 8 < bodies.size()) Prefetch(bodies[at + 8], sizeof(RigidBody));
+    if (at + 4 < bodies.size()) bodies[at + 4]->GetNode().Prefetch();
+}
+
+}  // namespace
+
 void PhysicsWorld::CatchUp() {
-    for (const Handle<ColliderProxy>& proxy : moved) {
-        if (proxy) proxy->CatchUp();
+    const bool asks = moved.size() >= kAskAheadFrom;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (asks) {
+            if (i + 8 < moved.size()) Prefetch(moved[i + 8].Get(), sizeof(ColliderProxy));
+            if (i + 6 < moved.size() && moved[i + 6]) moved[i + 6]->AskAhead(0);
+            if (i + 3 < moved.size() && moved[i + 3]) moved[i + 3]->AskAhead(1);
+        }
+        if (moved[i]) moved[i]->CatchUp();
     }
     moved.clear();
 }
@@ -40,13 +62,18 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::MoveBodies() {
+    const bool asks = bodies.size() >= kAskAheadFrom;
     int iterations = 1;
-    for (RigidBody* body : bodies) {
-        body->Accelerate(settings.Gravity());
-        iterations = std::max(iterations, body->SolverIterations());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (asks) AskAhead(bodies, i);
+        bodies[i]->Accelerate(settings.Gravity());
+        iterations = std::max(iterations, bodies[i]->SolverIterations());
     }
     contacts.Solve(broadphase, iterations);
-    for (RigidBody* body : bodies) body->Advance();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (asks) AskAhead(bodies, i);
+        bodies[i]->Advance();
+    }
 }
 
 }  // namespace engine

@@ -327,14 +327,15 @@ TEST_F(PhysicsTest, AJointCarriesItsBodyUntilItIsTakenAway) {
     EXPECT_THAT(ball.Position(), IsNear(hook.Position()));
 }
 
-/// Presses a hundred bodies into a huddle, and gives the places where they end.
+/// Presses six hundred bodies into a huddle, and gives the places where they end. So many that the steps ask for
+/// their memory ahead.
 std::vector<Vec3> RunHuddle() {
     test::TestApp app(Things());
     app.Spawn("things/Floor");
     std::vector<RigidBody*> crowd;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 600; ++i) {
         crowd.push_back(app.Spawn("things/Walker").GetComponent<RigidBody>());
-        const std::div_t cell = std::div(i, 10);
+        const std::div_t cell = std::div(i, 25);
         crowd.back()->SetPosition({static_cast<float>(cell.rem) * 1.3F, 0.5F, static_cast<float>(cell.quot) * 1.1F});
     }
     const auto press = [&](int frames) {
