@@ -43,12 +43,12 @@ void AskAhead(const std::vector<Renderer*>& renderers, std::size_t at) {
     const std::size_t count = renderers.size();
     if (at + 32 < count) Prefetch(renderers[at + 32], kRendererBytes);
     if (at + 16 < count) renderers[at + 16]->GetNode().Prefetch();
-    if (at + 8 < count) {
-        if (const Node* parent = renderers[at + 8]->GetNode().Parent()) parent->Prefetch();
-    }
-    if (at + 4 < count) {
-        const Node* parent = renderers[at + 4]->GetNode().Parent();
-        if (const Node* above = parent ? parent->Parent() : nullptr) above->Prefetch();
+    // The parent 8 places ahead, its parent 4 ahead, and the one above that 2 ahead.
+    for (std::size_t up = 1, ahead = 8; up <= 3; ++up, ahead /= 2) {
+        if (at + ahead >= count) continue;
+        const Node* node = &renderers[at + ahead]->GetNode();
+        for (std::size_t step = 0; step < up && node; ++step) node = node->Parent();
+        if (node) node->Prefetch();
     }
 }
 
