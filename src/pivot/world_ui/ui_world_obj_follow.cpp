@@ -54,7 +54,10 @@ void WorldFollower::Tick() {
 void WorldFollower::SetShowing(bool now) {
     const bool starts = now && !showing;
     showing = now;
-    if (starts) Tick();
+    if (!starts) return;
+    Tick();
+    // Drawn where it is now, not on its way from where it was left.
+    GetNode().SkipSmoothing();
 }
 
 void WorldFollower::UpdatePos() {

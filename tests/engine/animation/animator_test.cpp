@@ -155,13 +155,26 @@ TEST_F(AnimatorTest, ACrowdHasItsOwnBehavioursIsOutOfStepAndAllocatesNothing) {
     EXPECT_EQ(app.Logged("enter Idle 1"), 901);
     EXPECT_NE(crowd[0]->Children()[0]->LocalPosition(), crowd[1]->Children()[0]->LocalPosition());
     EXPECT_EQ(test::AllocationsIn([&] { app.RunFrames(60); }), 0U);
+}
 
-    for (std::size_t i = 0; i < crowd.size(); i += 3) crowd[i]->GetComponent<Animator>()->SetInteger(mood, 9);
-    app.RunFrames(1);
-    EXPECT_EQ(std::ranges::count_if(crowd, &Node::IsActive), 600);
-    const Vec3 before = crowd[1]->Children()[0]->LocalPosition();
+// A family that leaves in the walk takes the animators below it out of it, just ahead of where the walk asks for
+// memory: the rest are posed as before.
+TEST(Animator, ACrowdThatLeavesOnTheWayLeavesTheOthersPosed) {
+    std::string family = "{components: [Animator: {controller: /Beast}], children: [";
+    for (int i = 0; i < 12; ++i) family += "{base: /Ant, components: [Animator: {clips: {Idle: /clips/Walk}}]}, ";
+    test::TestApp app(With(family + "]}"));
+    std::vector<Node*> families;
+    for (int i = 0; i < 60; ++i) families.push_back(&app.Spawn("Subject"));
     app.RunFrames(2);
-    EXPECT_NE(crowd[1]->Children()[0]->LocalPosition(), before) << "the others go on";
+
+    for (std::size_t i = 0; i < families.size(); i += 2) {
+        families[i]->GetComponent<Animator>()->SetInteger(Animator::ParameterId("Mood"), 9);
+    }
+    const Node& leg = *families[1]->Children()[11]->Children()[0];
+    const Vec3 before = leg.LocalPosition();
+    app.RunFrames(2);
+    EXPECT_EQ(std::ranges::count_if(families, &Node::IsActive), 30);
+    EXPECT_NE(leg.LocalPosition(), before);
 }
 
 TEST(Animator, ALoopOutOfViewIsNotPosedButKeepsItsTime) {
