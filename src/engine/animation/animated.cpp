@@ -5,14 +5,6 @@
 #include "engine/scene/time.h"
 
 namespace engine {
-namespace {
-
-/// Below about this many, what the members read stays in the cache from one frame to the next, and asking for it
-/// ahead only costs.
-constexpr std::size_t kAskAheadFrom = 512;
-
-}  // namespace
-
 /// The enabled components of one stage. One that leaves leaves a gap, so that a walk can go on.
 class AnimatedList : public Tracked {
 public:

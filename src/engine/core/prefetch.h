@@ -8,6 +8,10 @@ namespace engine {
 /// The size of the lines in which memory reaches the processor.
 inline constexpr std::size_t kCacheLine = 64;
 
+/// Walks over fewer objects than this find them in the cache from one frame to the next, and asking for them ahead
+/// only costs.
+inline constexpr std::size_t kAskAheadFrom = 512;
+
 /// Asks for one line. In assembly where we can: GCC takes its own hint for work without effect, and drops it along
 /// with the loop or the test of the pointer around it.
 inline void PrefetchLine(const void* at) {

@@ -14,10 +14,6 @@ PhysicsWorld::PhysicsWorld() : settings(PhysicsSettings::Current()), broadphase(
 
 namespace {
 
-/// Below about this many, the bodies and colliders stay in the cache from one step to the next, and asking for them
-/// ahead only costs.
-constexpr std::size_t kAskAheadFrom = 512;
-
 // A walk over thousands of bodies waits on memory for each body and then for its node, so it asks for them a few
 // places ahead: the node nearer, since finding it needs the body.
 void AskAhead(const std::vector<RigidBody*>& bodies, std::size_t at) {
@@ -25,16 +21,19 @@ void AskAhead(const std::vector<RigidBody*>& bodies, std::size_t at) {
     if (at + 4 < bodies.size()) bodies[at + 4]->GetNode().Prefetch();
 }
 
+// The same for the colliders to catch up with: each, then its collider and entry, then the collider's node.
+void AskAhead(const std::vector<Handle<ColliderProxy>>& moved, std::size_t at) {
+    if (at + 8 < moved.size()) Prefetch(moved[at + 8].Get(), sizeof(ColliderProxy));
+    if (at + 6 < moved.size() && moved[at + 6]) moved[at + 6]->AskAhead(0);
+    if (at + 3 < moved.size() && moved[at + 3]) moved[at + 3]->AskAhead(1);
+}
+
 }  // namespace
 
 void PhysicsWorld::CatchUp() {
     const bool asks = moved.size() >= kAskAheadFrom;
     for (std::size_t i = 0; i < moved.size(); ++i) {
-        if (asks) {
-            if (i + 8 < moved.size()) Prefetch(moved[i + 8].Get(), sizeof(ColliderProxy));
-            if (i + 6 < moved.size() && moved[i + 6]) moved[i + 6]->AskAhead(0);
-            if (i + 3 < moved.size() && moved[i + 3]) moved[i + 3]->AskAhead(1);
-        }
+        if (asks) AskAhead(moved, i);
         if (moved[i]) moved[i]->CatchUp();
     }
     moved.clear();
