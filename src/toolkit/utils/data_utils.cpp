@@ -32,9 +32,8 @@ bool detail::Write(std::string_view fileName, std::string_view fileExtention, st
 void detail::Read(std::string_view fileName, std::string_view fileExtention,
                   const std::function<void(std::string_view, bool&)>& use) {
     const std::filesystem::path path = PathOf(fileName, fileExtention);
-    std::optional<std::string> bytes;
     try {
-        bytes = SaveFiles::Read(path);
+        const std::optional<std::string> bytes = SaveFiles::Read(path);
         bool isDamaged = false;
         if (bytes && !bytes->empty()) use(*bytes, isDamaged);
         if (isDamaged) SaveFiles::KeepCopyAside(path, *bytes);
