@@ -3,6 +3,7 @@
 #include "events/ui_events.h"
 #include "model/attack/player_tentacle.h"
 #include "model/economy/currencies.h"
+#include "model/flags/flags_storage.h"
 #include "model/required_service.h"
 #include "pivot/level/level_tracking.h"
 #include "pivot/level/vossel_stages_so.h"
@@ -102,12 +103,15 @@ TEST_F(SceneModule, ASecondLevelUpBehindTheWindowStillChangesTheChapter) {
 TEST_F(SceneModule, TheLastStageResetsAllButTheWalletAndTheNumbersGoOn) {
     RequiredService<Currencies>().Transfer(CurrencyType::Soft, 50);
     Prefs::SetInt("eaten", 3);
+    FlagsStorage::TryInit();
+    FlagsStorage::SetFlag(7);
     Level().AddExp(500);
     EXPECT_FALSE(UIEvents::IsAnyWindowOpen<Screens>());
     ASSERT_TRUE(AwaitPlayScene());
     EXPECT_EQ(Place(), std::pair(0, 0));
     EXPECT_EQ(RequiredService<Currencies>().GetBalance(CurrencyType::Soft), 50);
     EXPECT_FALSE(Prefs::HasKey("eaten"));
+    EXPECT_FALSE(FlagsStorage::HasFlag(7)) << "what was opened is closed again";
     EXPECT_EQ(Logged("publisher level-completed 5"), 1);
     EXPECT_EQ(Logged("publisher level-started 6"), 1);
 }
