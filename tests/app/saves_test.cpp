@@ -154,8 +154,8 @@ TEST(Saves, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
         int code;
         bool isOpen;
         bool isRetried;
-    } faults[] = {{EIO, false, false},   {EMFILE, true, false}, {ENOMEM, true, false},
-                  {EACCES, true, false}, {EINTR, false, true},  {EAGAIN, false, true}};
+    } faults[] = {{EIO, false, false}, {EMFILE, true, false}, {EAGAIN, false, true}};
+    // Every other error is told apart in the file layer's own test; here each file meets one of each kind.
     for (const char* name : {"data.s", "prefs.json", "VisualFlags.s", "Save/phaseData"}) {
         for (const auto& [code, isOpen, isRetried] : faults) {
             SCOPED_TRACE(fmt::format("{}: {}", name, std::generic_category().message(code)));
