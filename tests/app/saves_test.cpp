@@ -133,6 +133,65 @@ TEST(Saves, QuittingInMidStageRestoresLevelExperienceAndMoney) {
     EXPECT_EQ(Launch::Progress(), before);
 }
 
+TEST(Saves, FilesWrittenByAnEarlierBuildStillLoad) {
+    const test::TemporaryFolder folder;
+    fs::copy(test::ContentFolder().parent_path() / "tests/app/earlier_save", folder.Path(),
+             fs::copy_options::recursive);
+    Launch game(folder.Path());
+    ASSERT_TRUE(game.ReachesTheStage());
+    EXPECT_EQ(Launch::Level().Level(), 5);
+    EXPECT_GT(std::get<2>(Launch::Progress()), 0);
+    EXPECT_FALSE(game.Reported(folder.Path()));
+    EXPECT_EQ(game.Logged("[warning] The save"), 0);
+    game.Quit();
+    EXPECT_FALSE(fs::exists(folder.Path() / "data.s.unreadable"));
+}
+
+TEST(Saves, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
+    const test::TemporaryFolder sound;
+    Launch(sound.Path()).Play("play-until level-started 2\nplay 5\nfocus off\nwait 0.1");
+    const struct {
+        int code;
+        bool isOpen;
+        bool isRetried;
+    } faults[] = {{EIO, false, false}, {EMFILE, true, false}, {EAGAIN, false, true}};
+    // Every other error is told apart in the file layer's own test; here each file meets one of each kind.
+    for (const char* name : {"data.s", "prefs.json", "VisualFlags.s", "Save/phaseData"}) {
+        for (const auto& [code, isOpen, isRetried] : faults) {
+            SCOPED_TRACE(fmt::format("{}: {}", name, std::generic_category().message(code)));
+            const test::TemporaryFolder folder;
+            fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
+            const fs::path file = folder.Path() / name;
+            const std::optional<std::string> before = Files::Read(file);
+            int calls = 0;
+            Files::SetReadFaults(
+                [&, code = code, isOpen = isOpen, isRetried = isRetried](const fs::path& path, bool open) {
+                    const bool isIt = path.filename() == file.filename() && open == isOpen;
+                    return isIt && (!isRetried || ++calls == 1) ? code : 0;
+                });
+            {
+                Launch game(folder.Path());
+                EXPECT_TRUE(game.ReachesTheStage());
+                game.Play("play 3\nfocus off\nwait 0.1");
+                game.Quit();
+                Files::SetReadFaults(nullptr);
+                const auto said = std::ranges::count_if(game.Log(), [&](const std::string& line) {
+                    return line.starts_with("[error]") && line.find(file.string()) != std::string::npos;
+                });
+                EXPECT_EQ(said, isRetried ? 0 : 1);
+                EXPECT_EQ(game.Reported(file), !isRetried);
+                if (!isRetried) {
+                    EXPECT_EQ(Files::Read(file), before) << "it is not written over";
+                }
+                EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
+            }
+            Launch next(folder.Path());
+            ASSERT_TRUE(next.ReachesTheStage());
+            EXPECT_EQ(Launch::Level().Level(), 1) << "the progress is still there";
+        }
+    }
+}
+
 TEST(Saves, TheSameSeedAndScriptGiveTheSameFile) {
     for (const char* edition : {"pivot", "classic"}) {
         SCOPED_TRACE(edition);

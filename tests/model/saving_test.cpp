@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/serializer.h"
 #include "events/event_aggregator.h"
@@ -122,7 +123,58 @@ TEST_F(SavingTest, ADamagedFileStartsAnEmptyGame) {
     EXPECT_EQ(MakeSaved<TestLevel>()->Level(), 0);
 }
 
-TEST_F(SavingTest, AFlaggedChangeIsReplayedUntilItIsRemovedOrThePreferencesGo) {
+TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
+    Launch();
+    StoredObject moneyRecord;
+    {
+        const auto money = MakeSaved<Currencies>();
+        const auto level = MakeSaved<TestLevel>();
+        money->Transfer(CurrencyType::Soft, 9);
+        level->AddExp(15);
+        app->saves->Save();
+        moneyRecord = money->GetData();
+    }
+    const std::string good = Files::Read(folder.Path() / "data.s").value();
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string bytes = good;
+        bytes.replace(bytes.find(from), from.size(), to);
+        return bytes;
+    };
+    const auto withLevelRecord = [&moneyRecord](StoredObject record) {
+        auto data = std::make_shared<SaveLoadManager::SaveData>();
+        data->keyToData["Currencies"] = moneyRecord;
+        data->keyToData["PlayerLevel"] = std::move(record);
+        return Serialize(data);
+    };
+    const struct {
+        const char* damage;
+        std::string bytes;
+        const char* warning;
+        bool isKeptAside;
+    } cases[] = {
+        {"its class renamed", replaced("ShareComponents.LevelSaveData", "ShareComponents.LevelSaveDatu"),
+         "The record \"PlayerLevel\" of the save cannot be read", true},
+        {"a member renamed", replaced("currExp", "currExq"), "The record \"PlayerLevel\" of the save cannot be read",
+         true},
+        {"null in its place", withLevelRecord(nullptr), "The save holds nothing under \"PlayerLevel\"", false},
+        {"a record of another class", withLevelRecord(StoredObject::Of(PlayerStore::SaveData{})),
+         "The save holds a record of another class under \"PlayerLevel\"", false},
+    };
+    for (const auto& [damage, bytes, warning, isKeptAside] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove(folder.Path() / "data.s.unreadable");
+        Files::Write(folder.Path() / "data.s", bytes);
+        Launch();
+        EXPECT_EQ(MakeSaved<Currencies>()->GetBalance(CurrencyType::Soft), 9) << "the other records are kept";
+        EXPECT_EQ(MakeSaved<TestLevel>()->Level(), 0);
+        EXPECT_EQ(app->Logged(warning), 1);
+        EXPECT_EQ(app->Logged("[warning]"), 1);
+        EXPECT_EQ(Files::Read(folder.Path() / "data.s.unreadable"), isKeptAside ? std::optional(bytes) : std::nullopt);
+        EXPECT_EQ(Files::Read(folder.Path() / "data.s"), bytes) << "it stays until a save replaces it";
+    }
+}
+
+TEST_F(SavingTest, AFlaggedChangeIsReplayedUntilItIsRemovedOrClearedEvenWhenThePreferencesGo) {
     Launch();
     EXPECT_FALSE(DoorStartsOpen());
     Raise(SpawnDoor(), OnStructureEvents::OnConvert_Enter);
@@ -137,7 +189,11 @@ TEST_F(SavingTest, AFlaggedChangeIsReplayedUntilItIsRemovedOrThePreferencesGo) {
 
     Launch();
     EXPECT_TRUE(DoorStartsOpen()) << "the removal was never saved";
-    SaveLoadManager::DeleteSaves();
+    std::filesystem::remove(folder.Path() / "prefs.json");
+    Launch();
+    EXPECT_TRUE(DoorStartsOpen()) << "the flags do not depend on the preferences";
+    FlagsStorage::Clear();
+    app->saves->Save();
     Launch();
     EXPECT_FALSE(DoorStartsOpen());
 }

@@ -124,6 +124,20 @@ TEST_F(ShopTest, LevelsComeBackFromTheFileAndGoWithAReset) {
     EXPECT_EQ(StatTypeEx::GetFullName(StatType::Capacity), "Null");
 }
 
+TEST_F(ShopTest, AStoredLevelIsKeptWithinItsRow) {
+    const std::pair<int, int> cases[] = {{200000, 2}, {-4, 0}, {std::numeric_limits<int>::max(), 2}, {1, 1}};
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE(stored);
+        const auto levels =
+            std::make_shared<OrderedMap<StatType, int>>(OrderedMap<StatType, int>{{StatType::Damage, stored}});
+        app.TakeLog();
+        shop->LoadData(levels);
+        EXPECT_EQ(shop->GetStatLevel(StatType::Damage), loaded);
+        EXPECT_EQ(Stat(StatType::Damage), 5 + 2 * loaded);
+        EXPECT_EQ(app.Logged("[warning] The stored level"), stored == loaded ? 0 : 1);
+    }
+}
+
 TEST_F(ShopTest, ARowShowsItsOffer) {
     Node& node = app.Spawn("Row");
     auto& row = *node.GetComponent<UIStatUpgradeItem>();

@@ -22,7 +22,7 @@ public:
     std::string SaveKey() const override { return "PlayerSavePosition"; }
     engine::StoredObject GetData() override { return engine::StoredObject::Of(data); }
     void LoadData(const engine::StoredObject& record) override {
-        const std::shared_ptr<Data> stored = record.As<Data>();
+        const std::shared_ptr<Data> stored = RecordOf<Data>(record, SaveKey());
         data = stored ? *stored : Data();
     }
 

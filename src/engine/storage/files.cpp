@@ -16,11 +16,27 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kLargestFile = size_t{4} << 20;
+// A file that stays busy this long is taken for one that cannot be read.
+constexpr int kBusyTries = 200;
+constexpr useconds_t kBusyWait = 5000;
+
+std::function<int(const fs::path&, bool)>& ReadFaults() {
+    static std::function<int(const fs::path&, bool)> faults;
+    return faults;
+}
+
+/// Sets errno when a test wants the call to fail.
+bool Faulty(const fs::path& path, bool isOpen) {
+    const int code = ReadFaults() ? ReadFaults()(path, isOpen) : 0;
+    if (code != 0) errno = code;
+    return code != 0;
+}
 
 /// An open file, closed at the end of its scope.
 class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    explicit Descriptor(int number) : number(number) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -32,8 +48,9 @@ public:
     const int number;
 };
 
+template <class Error = StorageError>
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
-    throw StorageError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(code)));
+    throw Error(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(code)));
 }
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
@@ -59,19 +76,29 @@ void FlushFolderOf(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    if (!file.IsOpen()) {
+    int number = -1;
+    do {
+        number = Faulty(path, true) ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (number < 0 && errno == EINTR);
+    if (number < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        Fail("read", path);
+        Fail<ReadError>("read", path);
     }
+    const Descriptor file(number);
     std::string bytes;
     std::array<char, 16384> block;
-    while (const ssize_t count = ::read(file.number, block.data(), block.size())) {
-        if (count < 0 && errno != EINTR) Fail("read", path);
-        if (count > 0) bytes.append(block.data(), static_cast<size_t>(count));
-        if (bytes.size() > kLargestFile) Fail("read", path, EFBIG);
+    for (int busy = 0;;) {
+        const ssize_t count = Faulty(path, false) ? -1 : ::read(file.number, block.data(), block.size());
+        if (count == 0) return bytes;
+        if (count > 0) {
+            bytes.append(block.data(), static_cast<size_t>(count));
+            if (bytes.size() > kLargestFile) Fail("read", path, EFBIG);
+        } else if (errno == EAGAIN && ++busy < kBusyTries) {
+            ::usleep(kBusyWait);
+        } else if (errno != EINTR) {
+            Fail<ReadError>("read", path);
+        }
     }
-    return bytes;
 }
 
 void Write(const fs::path& path, std::string_view bytes) {
@@ -101,6 +128,10 @@ bool KeepAside(const fs::path& path) {
     }
     fs::rename(path, aside, error);
     return !error;
+}
+
+void SetReadFaults(std::function<int(const fs::path& path, bool isOpen)> faults) {
+    ReadFaults() = std::move(faults);
 }
 
 }  // namespace engine::Files

@@ -11,6 +11,7 @@
 #include "engine/storage/background_writer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/save_files.h"
 
 namespace engine::Prefs {
 
@@ -40,22 +41,28 @@ void WriteJson(const Value& value, std::string& json) {
     }
 }
 
-Values FromJson(std::string_view text) {
+/// Whatever of the text can be read. A value of any other kind is left out with a warning, and marks it damaged.
+Values FromJson(std::string_view text, bool& isDamaged) {
     const Json root = Json::Parse(text);
     if (!root.Is(Json::Kind::Object)) throw StorageError("The file holds no JSON object");
     Values values;
     for (const Json& item : root.Items()) {
-        Entry& entry = values[item.Key()];
-        entry.quotedKey = Json::Quote(item.Key());
+        Value value;
         if (item.Is(Json::Kind::String)) {
-            entry.value = item.Text();
+            value = item.Text();
         } else if (const std::optional<int> whole = item.AsInt()) {
-            entry.value = *whole;
+            value = *whole;
         } else if (const std::optional<float> number = item.AsFloat()) {
-            entry.value = *number;
+            value = *number;
         } else {
-            throw StorageError(Json::Quote(item.Key()) + " is neither a number nor a text");
+            Log::Warning("The preference {} holds {}, which is neither a number that fits nor a text, and is left out.",
+                         Json::Quote(item.Key()), item.Text().empty() ? "null" : item.Text());
+            isDamaged = true;
+            continue;
         }
+        Entry& entry = values[item.Key()];
+        entry.value = std::move(value);
+        entry.quotedKey = Json::Quote(item.Key());
         WriteJson(entry.value, entry.json);
     }
     return values;
@@ -108,6 +115,7 @@ public:
     }
 
     void Save() {
+        if (!mayWrite) return;
         const bool mustRetry = ReportFailure();
         if (!std::exchange(isChanged, false) && !mustRetry) return;
         WriteJson(values, text);
@@ -123,8 +131,16 @@ public:
 
 private:
     void Load() {
+        std::optional<std::string> file;
         try {
-            if (const std::optional<std::string> file = Files::Read(path)) values = FromJson(*file);
+            file = SaveFiles::Read(path);
+            mayWrite = SaveFiles::MayWrite(path);
+            bool isDamaged = false;
+            if (file) values = FromJson(*file, isDamaged);
+            if (!isDamaged) return;
+            SaveFiles::KeepCopyAside(path, *file);
+            // The next commit writes what could be read.
+            isChanged = true;
         } catch (const StorageError& error) {
             Log::Warning("The preferences in {} cannot be read and start afresh. {}", path.string(), error.what());
             Files::KeepAside(path);
@@ -149,6 +165,8 @@ private:
     std::string text;
     bool isChanged = false;
     bool isFailing = false;
+    /// False when the file was there but could not be read: what it holds is unknown, and is not written over.
+    bool mayWrite = true;
 };
 
 template <class T>
@@ -198,6 +216,10 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
     Static<Store>().DeleteAll();
+}
+
+void SaveAndWait() {
+    Static<Store>().SaveAndWait();
 }
 
 void Save() {

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Small values that outlast the run, in `prefs.json` in the data folder. A getter gives its fallback when the key
-/// is missing or holds another kind of value. Nothing here throws: trouble with the file is a warning.
+/// is missing or holds another kind of value. Nothing here throws: trouble with the file is a warning, and a value in
+/// it that is neither a number nor a text is left out alone.
 namespace engine::Prefs {
 
 bool HasKey(std::string_view key);
@@ -22,5 +23,7 @@ void DeleteAll();
 /// Commits what has changed. In play it writes in the background; out of focus and at quit, when the process may be
 /// ended at any moment, it waits for the disk. Losing focus and quitting commit by themselves.
 void Save();
+/// Commits what has changed and waits until it is on disk or has failed, for a step that later writes depend on.
+void SaveAndWait();
 
 }  // namespace engine::Prefs

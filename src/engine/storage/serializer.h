@@ -14,8 +14,11 @@ std::string Serialize(const T& root) {
 }
 
 /// Throws StorageError when the bytes are damaged or hold anything but a T. What follows the stream is ignored.
+/// With `onLostRecord`, a record of a map from text to StoredObject that cannot be built is left out and reported
+/// with its key, and the rest is kept.
 template <class T>
-T Deserialize(std::string_view bytes) {
+T Deserialize(std::string_view bytes,
+              std::function<void(const std::string& key, const std::string& why)> onLostRecord = nullptr) {
     const nrbf::Class* expected = nullptr;
     if constexpr (StoredRecord<T>) {
         expected = nrbf::ClassOf<T>().get();
@@ -24,7 +27,9 @@ T Deserialize(std::string_view bytes) {
     }
     const nrbf::Document document = nrbf::Read(bytes, expected);
     T root{};
-    nrbf::Decoder(document, bytes.size()).DecodeRoot(root);
+    nrbf::Decoder decoder(document, bytes.size());
+    decoder.onLostRecord = std::move(onLostRecord);
+    decoder.DecodeRoot(root);
     return root;
 }
 

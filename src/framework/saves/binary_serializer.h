@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/storage/files.h"
+#include "engine/storage/save_files.h"
 #include "engine/storage/serializer.h"
 
 namespace CorvelFramework {
@@ -19,14 +20,18 @@ struct DeserializeResult {
 /// files of any version of the game stay readable.
 namespace BinarySerializer {
 
+/// False, without a word, for a file that this run could not read: what it holds is unknown.
 template <class T>
-void Serialize(const T& record, const std::filesystem::path& fileName) {
+bool Serialize(const T& record, const std::filesystem::path& fileName) {
+    if (!engine::SaveFiles::MayWrite(fileName)) return false;
     engine::Files::Write(fileName, engine::Serialize(record));
+    return true;
 }
 
+/// A file that is there but could not be read is reported, and taken for none.
 template <class T>
 DeserializeResult<T> Deserialize(const std::filesystem::path& fileName) {
-    const std::optional<std::string> bytes = engine::Files::Read(fileName);
+    const std::optional<std::string> bytes = engine::SaveFiles::Read(fileName);
     if (!bytes) return {DeserializeResultType::FileNotFound};
     if (bytes->empty()) return {DeserializeResultType::FileEmpty};
     return {DeserializeResultType::Success, std::make_shared<T>(engine::Deserialize<T>(*bytes))};

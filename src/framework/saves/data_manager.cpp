@@ -47,7 +47,7 @@ std::shared_ptr<T> Read(std::string_view name) {
 template <class T>
 void Write(const T& record, std::string_view name, std::string_view label) {
     try {
-        BinarySerializer::Serialize(record, SaveFolder() / name);
+        if (!BinarySerializer::Serialize(record, SaveFolder() / name)) return;
         Log::Info("{}{} {}", _debugTitle, label, _debug_save);
     } catch (const std::exception& error) {
         Log::Warning("{}{}", _debugTitle, error.what());

@@ -20,6 +20,8 @@ namespace {
 constexpr std::size_t kExpectedTentacles = 16;
 /// The ranking key of a tentacle that cannot be sent.
 constexpr float kNotFree = kLargestFloat;
+// Far more than any play earns. Only damaged stats ask for more, and building each would stall the game.
+constexpr int kMostTentacles = 64;
 
 }  // namespace
 
@@ -84,7 +86,7 @@ int PlayerAttack::AvailableTentaclesCount() const {
 
 void PlayerAttack::OnTentaclesChanged() {
     if (!tentaclePrefab || !statsComparer) return;
-    const int wanted = CeilToInt((*statsComparer)[StatType::TentaclesCount]);
+    const int wanted = std::min(CeilToInt((*statsComparer)[StatType::TentaclesCount]), kMostTentacles);
     if (wanted <= std::ssize(tentacles)) return;
     while (std::ssize(tentacles) < wanted) CreateTentacle();
     RecalculateTentacleAngle();

@@ -7,7 +7,7 @@ engine::StoredObject Currencies::GetData() {
 }
 
 void Currencies::LoadData(const engine::StoredObject& record) {
-    if (const std::shared_ptr<Data> data = record.As<Data>()) {
+    if (const std::shared_ptr<Data> data = RecordOf<Data>(record, SaveKey())) {
         ledger.balances = data->currencies;
         ledger.spent = data->totalSpendCurrencies;
     }

@@ -7,7 +7,7 @@ engine::StoredObject GameplayResources::GetData() {
 }
 
 void GameplayResources::LoadData(const engine::StoredObject& record) {
-    if (const std::shared_ptr<Data> data = record.As<Data>()) {
+    if (const std::shared_ptr<Data> data = RecordOf<Data>(record, SaveKey())) {
         ledger.balances = data->resources;
         ledger.spent = data->totalSpendResources;
     }

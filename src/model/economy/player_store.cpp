@@ -40,7 +40,7 @@ void PlayerStore::ConvertToRealCurrencies() {
 }
 
 void PlayerStore::LoadData(const StoredObject& record) {
-    if (std::shared_ptr<SaveData> stored = record.As<SaveData>()) {
+    if (std::shared_ptr<SaveData> stored = RecordOf<SaveData>(record, SaveKey())) {
         saveData = std::move(stored);
         // Only a damaged file holds such a fill, and in a cargo that is never sold it would stay.
         if (!IsAmount(saveData->currStoreSize)) saveData->currStoreSize = 0;

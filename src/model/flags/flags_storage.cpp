@@ -58,16 +58,21 @@ void TryInit() {
 void Load() {
     Flags& flags = Static<Storage>().flags;
     flags.clear();
+    // Kept for the builds that read the file only when the marker is there. The file itself counts whenever it can
+    // be read: lost preferences must not close what the player has opened.
     if (!Prefs::HasKey(kMarkerKey)) {
         Prefs::SetInt(kMarkerKey, 1);
         Prefs::Save();
-        return;
     }
     try {
         flags = Oxa::DataUtils::LoadFromFile<Flags>(FILE_NAME, SaveLoadManager::kExtension);
     } catch (const std::exception& error) {
         Log::Warning("{}", error.what());
     }
+}
+
+void Clear() {
+    Static<Storage>().flags.clear();
 }
 
 void Save() {

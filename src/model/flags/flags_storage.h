@@ -9,8 +9,9 @@ inline constexpr std::string_view FILE_NAME = "VisualFlags";
 
 /// Loads the flags and hooks up the saving, once in a run.
 void TryInit();
-/// The file counts only while the preferences hold a marker, so deleting them drops the flags at the next start.
 void Load();
+/// Drops every flag, as a new game does; the next save writes the empty set.
+void Clear();
 /// A failure is a warning, and does not stop the game save.
 void Save();
 

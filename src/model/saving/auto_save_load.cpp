@@ -10,7 +10,7 @@ void RegisterAndLoad(ISaveble& object) {
     SaveLoadManager* manager = Oxa::ServicesStorage::GetService<SaveLoadManager>().Get();
     if (!manager) return;
     manager->AddToAutoSaveList(object);
-    object.LoadData(manager->GetDataByKey(object.SaveKey()));
+    manager->LoadInto(object);
 }
 
 }  // namespace

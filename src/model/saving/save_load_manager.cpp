@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "events/event_aggregator.h"
 #include "toolkit/utils/data_utils.h"
@@ -10,6 +11,10 @@
 using namespace engine;
 
 namespace Tarvenhold {
+
+void WarnOfForeignRecord(std::string_view key) {
+    Log::Warning("The save holds a record of another class under {}, so its owner starts afresh", Json::Quote(key));
+}
 
 void SaveLoadManager::AddToAutoSaveList(ISaveble& object) {
     if (!Contains(object)) saveblesList.emplace_back(&object);
@@ -34,14 +39,31 @@ void SaveLoadManager::ForEachSaveble(Visit visit) {
 
 void SaveLoadManager::Load() {
     try {
-        saveData = Oxa::DataUtils::LoadFromFile<std::shared_ptr<SaveData>>(fileName, kExtension);
+        saveData = Oxa::DataUtils::LoadRecordsFromFile<std::shared_ptr<SaveData>>(fileName, kExtension);
     } catch (const std::exception& error) {
         Log::Warning("{}", error.what());
     }
-    if (!saveData) saveData = std::make_shared<SaveData>();
+    HandOut();
+}
 
-    ForEachSaveble([this](ISaveble& object) { object.LoadData(GetDataByKey(object.SaveKey())); });
+void SaveLoadManager::StartOver() {
+    saveData = std::make_shared<SaveData>();
+    HandOut();
+}
+
+void SaveLoadManager::HandOut() {
+    if (!saveData) saveData = std::make_shared<SaveData>();
+    ForEachSaveble([this](ISaveble& object) { LoadInto(object); });
     Log::Info("Loaded!");
+}
+
+void SaveLoadManager::LoadInto(ISaveble& object) const {
+    const std::string key = object.SaveKey();
+    const StoredObject record = GetDataByKey(key);
+    if (!record && saveData && saveData->keyToData.contains(key)) {
+        Log::Warning("The save holds nothing under {}, so its owner starts afresh", Json::Quote(key));
+    }
+    object.LoadData(record);
 }
 
 void SaveLoadManager::Save() {
@@ -56,8 +78,7 @@ void SaveLoadManager::Save() {
             StoredObject record = object.GetData();
             saveData->keyToData[key] = std::move(record);
         });
-        Oxa::DataUtils::SaveAsFile(saveData, fileName, kExtension);
-        written = true;
+        written = Oxa::DataUtils::SaveAsFile(saveData, fileName, kExtension);
     } catch (const std::exception& error) {
         Log::Warning("{}", error.what());
     }

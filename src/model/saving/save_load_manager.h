@@ -25,14 +25,21 @@ public:
     bool Contains(const ISaveble& object) const;
     engine::StoredObject GetDataByKey(const std::string& key) const;
 
-    /// Reads the file and hands every registered object its record.
+    /// Reads the file and hands every registered object its record. A record that cannot be read, or that its owner
+    /// cannot use, is a warning that names its key; the others are kept.
     void Load();
+    /// Forgets every record, as a load of no file would, and hands every registered object nothing. The file stays as
+    /// it was until the next save replaces it in one step.
+    void StartOver();
+    /// Registers nothing: for the auto-loading objects.
+    void LoadInto(ISaveble& object) const;
     /// A failure is a warning; the next save tries again.
     void Save();
     /// Deletes the file and every preference, but not the records in memory.
     static void DeleteSaves();
 
 private:
+    void HandOut();
     template <class Visit>
     void ForEachSaveble(Visit visit);
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/log.h"
 #include "model/economy/packs.h"
 #include "model/edition.h"
 #include "model/required_service.h"
@@ -90,16 +91,26 @@ void StatsShopContext::WriteStat(const StatUpgradeData& data) {
     shopStatsLayer->Set(StatLayerType::Base, data.stat, CalcCurrStat(data));
 }
 
+int StatsShopContext::WithinRow(StatType stat, int level) const {
+    // Below the first level a stat would fall under its base; beyond the last a damaged file could ask for a
+    // creature with a hundred thousand tentacles.
+    const StatUpgradeData* row = pStatShopSO->FindUpgrade(stat);
+    const int last = row && row->maxLevel != StatUpgradeData::kNoMaximum ? std::max(row->maxLevel - 1, 0) : kLastLevel;
+    const int within = Clamp(level, 0, last);
+    if (within != level)
+        Log::Warning("The stored level {} of {} is out of range; it is {}", level, EnumName(stat), within);
+    return within;
+}
+
 void StatsShopContext::LoadData(const StoredObject& record) {
-    if (std::shared_ptr<Levels> stored = record.As<Levels>()) {
+    pStatShopSO = &RequiredService<PlayerUpgradeShopSO>();
+    if (std::shared_ptr<Levels> stored = RecordOf<Levels>(record, SaveKey())) {
         statToLevel = std::move(stored);
-        // Below the first level a stat would fall under its base.
-        for (auto& [stat, level] : *statToLevel) level = Clamp(level, 0, kLastLevel);
+        for (auto& [stat, level] : *statToLevel) level = WithinRow(stat, level);
     } else {
         statToLevel->clear();
     }
 
-    pStatShopSO = &RequiredService<PlayerUpgradeShopSO>();
     for (const StatUpgradeData& data : pStatShopSO->upgradeStats) WriteStat(data);
     shopStatsLayer->Recalculate();
 

@@ -50,6 +50,7 @@ private:
     bool IsOnOffer(const StatUpgradeData& data) const { return IsUnlocked(data) && !IsMaxLevel(data); }
     bool IsAffordable(const StatUpgradeData& data) const;
     void WriteStat(const StatUpgradeData& data);
+    int WithinRow(StatType stat, int level) const;
 
     std::shared_ptr<Levels> statToLevel = std::make_shared<Levels>();
     engine::Handle<PlayerUpgradeShopSO> pStatShopSO;

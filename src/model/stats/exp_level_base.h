@@ -68,7 +68,7 @@ public:
     engine::StoredObject GetData() override { return objLevelData; }
     void LoadData(const engine::StoredObject& record) override { LoadData(record, true); }
     void LoadData(const engine::StoredObject& record, bool doCallbacks) {
-        if (std::shared_ptr<TSaveData> stored = record.As<TSaveData>()) {
+        if (std::shared_ptr<TSaveData> stored = RecordOf<TSaveData>(record, SaveKey())) {
             objLevelData = std::move(stored);
             // Only a damaged file holds these, and no experience would ever lift them.
             objLevelData->currLevel = std::max(objLevelData->currLevel, 0);

@@ -7,7 +7,7 @@ using namespace engine;
 namespace Tarvenhold {
 
 void TutorialBase::LoadData(const StoredObject& record) {
-    const std::shared_ptr<TutorSaveData> stored = record.As<TutorSaveData>();
+    const std::shared_ptr<TutorSaveData> stored = RecordOf<TutorSaveData>(record, SaveKey());
     saveData = stored ? *stored : TutorSaveData();
     stages.clear();
     wait.Stop();

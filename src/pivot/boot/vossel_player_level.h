@@ -17,6 +17,8 @@ public:
     void LoadData(const engine::StoredObject& record) override;
 
 private:
+    void WarnBeyondTheLastStage() const;
+
     engine::StoredObject hashedSaveData;
     bool isInited = false;
 };

@@ -26,7 +26,7 @@ StoredObject InteractiveObjectsManager::GetData() {
 }
 
 void InteractiveObjectsManager::LoadData(const StoredObject& record) {
-    states = record.As<States>();
+    states = RecordOf<States>(record, SaveKey());
     if (states) return LogInteractive(fmt::format("Loaded interactive objects state: {} entries.", states->size()));
     states = std::make_shared<States>();
     LogInteractive("No saved data found. Initialized empty state.");

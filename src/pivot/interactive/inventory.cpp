@@ -50,7 +50,7 @@ std::string Inventory::ToString() const {
 }
 
 void Inventory::LoadData(const StoredObject& record) {
-    _items = record.As<ItemList>();
+    _items = RecordOf<ItemList>(record, SaveKey());
     if (_items) {
         // Only a damaged file holds an item of which none is left.
         std::erase_if(*_items, [](const InventoryItem& item) { return item.Count <= 0; });

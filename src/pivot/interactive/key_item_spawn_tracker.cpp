@@ -27,7 +27,7 @@ int KeyItemSpawnTracker::GetSpawnedCount(int spawnerID, KeyItemType type) const 
 }
 
 void KeyItemSpawnTracker::LoadData(const StoredObject& record) {
-    const std::shared_ptr<Data> data = record.As<Data>();
+    const std::shared_ptr<Data> data = RecordOf<Data>(record, SaveKey());
     _spawnedItems = data && data->SpawnedItems ? data->SpawnedItems : std::make_shared<CountsByTemplate>();
     if (data) return LogCounts("KEY ITEM TRACKER LOADED");
     LogItems("[KeyItem] TRACKER INIT: Нет данных для загрузки, трекер инициализирован пустым.");

@@ -25,9 +25,16 @@ using Vinteral::GameSessionTracking;
 
 constexpr std::string_view kTrackedLevel = "TrackedLevel";
 constexpr std::string_view kTrackedLevelOffset = "TrackedLevelOffset";
+/// There only while a progress reset is under way: the offset from before it.
+constexpr std::string_view kOffsetBeforeReset = "TrackedLevelOffsetBeforeReset";
+
+/// A damaged file can hold any level: a count neither wraps nor drops below the first.
+int Counted(std::int64_t number, int least) {
+    return static_cast<int>(std::clamp<std::int64_t>(number, least, std::numeric_limits<int>::max()));
+}
 
 int ReportedNumber(int level) {
-    return static_cast<int>(std::int64_t{level} + TrackedLevelOffset() + 1);
+    return Counted(std::int64_t{level} + TrackedLevelOffset() + 1, 1);
 }
 
 std::string Share(float part, float whole) {
@@ -100,7 +107,26 @@ void TrackLevelFailed(int level) {
 }
 
 int TrackedLevelOffset() {
-    return Prefs::GetInt(kTrackedLevelOffset);
+    return std::max(Prefs::GetInt(kTrackedLevelOffset), 0);
+}
+
+void BeginProgressReset(int finalLevel) {
+    const int before = TrackedLevelOffset();
+    Prefs::DeleteAll();
+    Prefs::SetInt(kTrackedLevelOffset, Counted(std::int64_t{finalLevel} + before, 0));
+    Prefs::SetInt(kOffsetBeforeReset, before);
+    Prefs::SaveAndWait();
+}
+
+void EndProgressReset() {
+    Prefs::DeleteKey(kOffsetBeforeReset);
+}
+
+void SettleProgressReset(bool isResetDue) {
+    if (!Prefs::HasKey(kOffsetBeforeReset)) return;
+    // While the finished game is still in the save, the reset is run again, and counts it once.
+    if (isResetDue) Prefs::SetInt(kTrackedLevelOffset, Prefs::GetInt(kOffsetBeforeReset));
+    Prefs::DeleteKey(kOffsetBeforeReset);
 }
 
 void SetTrackedLevelOffset(int offset) {

@@ -14,6 +14,15 @@ void TrackLevelFailed(int level);
 int TrackedLevelOffset();
 void SetTrackedLevelOffset(int offset);
 
+/// The first step of a progress reset, on disk before anything else of it: deletes every preference but the offset,
+/// which grows by the final level. Until `EndProgressReset` the old offset is kept beside it, so that a start that
+/// still finds the finished game in the save can reset it again without counting it twice.
+void BeginProgressReset(int finalLevel);
+/// Once the new game is saved.
+void EndProgressReset();
+/// At a scene's start, before anything is reported: finishes with what a reset that was cut short left behind.
+void SettleProgressReset(bool isResetDue);
+
 /// "02:05"
 std::string FormatTime(float seconds);
 

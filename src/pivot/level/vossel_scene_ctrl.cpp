@@ -5,6 +5,7 @@
 #include "events/event_aggregator.h"
 #include "events/ui_events.h"
 #include "model/attack/player_tentacle.h"
+#include "model/flags/flags_storage.h"
 #include "model/required_service.h"
 #include "model/saving/save_load_manager.h"
 #include "pivot/boot/player_vossel_context.h"
@@ -55,6 +56,7 @@ void VosselSceneCtrl::Start() {
     player->Init();
     spawnEnemiesPlanner->InitAndRun();
     InitDebugOptions();
+    LevelTracking::SettleProgressReset(PlayerLevel().IsMaxLevel());
     const int pLevel = PlayerLevel().Level();
     if (const StagePlace place = stagesSO->GetStageStateByPLevel(pLevel); place.stage) {
         loadedChapterIndex = place.chapterIndex;
@@ -127,9 +129,11 @@ void VosselSceneCtrl::OnLoadNextStage(int pLevelIndex, bool isStagesTransition) 
 
     const int level = PlayerLevel().Level();
     if (!place.stage || !isFirstLoad) LevelTracking::TrackLevel(level - 1, false);
+    if (place.stage) LevelTracking::TrackLevel(level, true);
+    // A crash or a power cut comes without a loss of focus first: a finished stage is saved at once, so that
+    // nothing more than the stage being played can be lost.
+    if (!isFirstLoad) RequiredService<SaveLoadManager>().Save();
     if (!place.stage) return ResetProgress();
-
-    LevelTracking::TrackLevel(level, true);
     if (!isFirstLoad) return ShowGoToNextWindow();
     RefreshProgressData(false);
     OnLoadNextStage_Post(isStagesTransition);
@@ -187,16 +191,30 @@ void VosselSceneCtrl::EndGame(EndModuleType type, Dravik::Pack data) {
 void VosselSceneCtrl::OnUnloadScene(const OnChapterEnd&) {
     auto& saves = RequiredService<SaveLoadManager>();
     if (reqResetProgress) {
-        const std::int64_t levelsPlayed = std::int64_t{PlayerLevel().Level()} + LevelTracking::TrackedLevelOffset();
         FrameUpdates::Reset();
-        SaveLoadManager::DeleteSaves();
-        saves.Load();
-        LevelTracking::SetTrackedLevelOffset(static_cast<int>(levelsPlayed));
+        StartOver(saves);
+    } else {
+        saves.Save();
     }
-    saves.Save();
     PlayerLevel().OnLevelChangedEvent.Remove(this, &VosselSceneCtrl::OnLevelChanged);
     Cleanup();
     ASceneModule::OnDisable();
+}
+
+// Each step is on disk before the next begins. A kill after the first leaves the finished game in the save and the
+// next start resets it again, from the same offset; after the save it leaves the new game. The old file is replaced,
+// never deleted first, so the wallets that a reset keeps are never lost either.
+void VosselSceneCtrl::StartOver(SaveLoadManager& saves) {
+    const int finalLevel = PlayerLevel().Level();
+    if (finalLevel > PlayerLevel().MaxLevel()) {
+        Log::Warning("The game ends at level {}, beyond the last stage; it counts as {}", finalLevel,
+                     PlayerLevel().MaxLevel());
+    }
+    LevelTracking::BeginProgressReset(std::min(finalLevel, PlayerLevel().MaxLevel()));
+    FlagsStorage::Clear();
+    saves.StartOver();
+    saves.Save();
+    LevelTracking::EndProgressReset();
 }
 
 void VosselSceneCtrl::Cleanup() {

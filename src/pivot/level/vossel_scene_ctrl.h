@@ -10,6 +10,10 @@ namespace engine {
 class Light;
 }
 
+namespace Tarvenhold {
+class SaveLoadManager;
+}
+
 namespace Tarvenhold::Pivot {
 
 class PlayerCtrl;
@@ -61,6 +65,7 @@ private:
     void ShowGoToNextWindow();
     ProgressData RefreshProgressData(bool updateExist);
     void OnUnloadScene(const OnChapterEnd&);
+    void StartOver(SaveLoadManager& saves);
     void Cleanup();
     void Player_OnDead();
     void DeathPenalty();

@@ -7,6 +7,8 @@
 #include "engine/scene/app.h"
 #include "engine/storage/base64.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "engine/storage/save_files.h"
 
 namespace Oxa::DataUtils {
 
@@ -20,20 +22,29 @@ std::filesystem::path PathOf(std::string_view fileName, std::string_view fileExt
 
 }  // namespace
 
-void detail::Write(std::string_view fileName, std::string_view fileExtention, std::string_view bytes) {
-    Files::Write(PathOf(fileName, fileExtention), bytes);
+bool detail::Write(std::string_view fileName, std::string_view fileExtention, std::string_view bytes) {
+    const std::filesystem::path path = PathOf(fileName, fileExtention);
+    if (!SaveFiles::MayWrite(path)) return false;
+    Files::Write(path, bytes);
+    return true;
 }
 
 void detail::Read(std::string_view fileName, std::string_view fileExtention,
-                  const std::function<void(std::string_view)>& use) {
+                  const std::function<void(std::string_view, bool&)>& use) {
     const std::filesystem::path path = PathOf(fileName, fileExtention);
     try {
-        const std::optional<std::string> bytes = Files::Read(path);
-        if (bytes && !bytes->empty()) use(*bytes);
+        const std::optional<std::string> bytes = SaveFiles::Read(path);
+        bool isDamaged = false;
+        if (bytes && !bytes->empty()) use(*bytes, isDamaged);
+        if (isDamaged) SaveFiles::KeepCopyAside(path, *bytes);
     } catch (const std::exception& error) {
         Log::Error("LoadFromFile exeption: {} ({})", error.what(), path.string());
         Files::KeepAside(path);
     }
+}
+
+void detail::WarnOfLostRecord(const std::string& key, const std::string& why) {
+    Log::Warning("The record {} of the save cannot be read, and its owner starts afresh: {}", Json::Quote(key), why);
 }
 
 void DeleteFile(std::string_view fileName, std::string_view fileExtention) {

@@ -11,23 +11,43 @@ namespace Oxa::DataUtils {
 
 namespace detail {
 
-void Write(std::string_view fileName, std::string_view fileExtention, std::string_view bytes);
-void Read(std::string_view fileName, std::string_view fileExtention, const std::function<void(std::string_view)>& use);
+/// False, without a word, for a file that this run could not read.
+bool Write(std::string_view fileName, std::string_view fileExtention, std::string_view bytes);
+void Read(std::string_view fileName, std::string_view fileExtention,
+          const std::function<void(std::string_view bytes, bool& isDamaged)>& use);
+void WarnOfLostRecord(const std::string& key, const std::string& why);
 
 }  // namespace detail
 
-/// Throws engine::StorageError, and then leaves the old file as it was.
+/// Throws engine::StorageError, and then leaves the old file as it was. False when the file was not written because
+/// this run could not read it, and so does not know what it would replace.
 template <class T>
-void SaveAsFile(const T& data, std::string_view fileName, std::string_view fileExtention) {
-    detail::Write(fileName, fileExtention, engine::Serialize(data));
+bool SaveAsFile(const T& data, std::string_view fileName, std::string_view fileExtention) {
+    return detail::Write(fileName, fileExtention, engine::Serialize(data));
 }
 
 /// Gives `T{}` for a missing or empty file, so ask for a `std::shared_ptr<Record>` to tell. A file that cannot be
-/// read as a T gives the same, after an error in the log, and is kept aside.
+/// read as a T gives the same, after an error in the log, and is kept aside. So does a file that is there but could
+/// not be read at all, which is left where it is instead.
 template <class T>
 T LoadFromFile(std::string_view fileName, std::string_view fileExtention) {
     T data{};
-    detail::Read(fileName, fileExtention, [&data](std::string_view bytes) { data = engine::Deserialize<T>(bytes); });
+    detail::Read(fileName, fileExtention,
+                 [&data](std::string_view bytes, bool&) { data = engine::Deserialize<T>(bytes); });
+    return data;
+}
+
+/// The same for a T that holds a map from key to record, each of which is read on its own: one that cannot be is
+/// left out with a warning that names its key, and a copy of the whole file is kept aside.
+template <class T>
+T LoadRecordsFromFile(std::string_view fileName, std::string_view fileExtention) {
+    T data{};
+    detail::Read(fileName, fileExtention, [&data](std::string_view bytes, bool& isDamaged) {
+        data = engine::Deserialize<T>(bytes, [&isDamaged](const std::string& key, const std::string& why) {
+            detail::WarnOfLostRecord(key, why);
+            isDamaged = true;
+        });
+    });
     return data;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "support/folders.h"
@@ -50,6 +51,33 @@ TEST_F(FilesTest, AFullDiskThrowsAndLeavesOnlyTheOldFile) {
 
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(FilesTest, AFailedReadIsAReadErrorAndAnInterruptedOneIsTriedAgain) {
+    const std::string content(40000, 'c');
+    Files::Write(file, content);
+    const struct {
+        int code;
+        bool isOpen;
+        bool isRetried;
+    } cases[] = {{EIO, false, false},   {EIO, true, false},    {EMFILE, true, false},
+                 {ENOMEM, true, false}, {EACCES, true, false}, {EISDIR, false, false},
+                 {EINTR, true, true},   {EINTR, false, true},  {EAGAIN, false, true}};
+    for (const auto& [code, isOpen, isRetried] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", std::generic_category().message(code), isOpen ? "open" : "read"));
+        int calls = 0;
+        // Fails the second read of a file read in three, or the first open.
+        Files::SetReadFaults([&](const std::filesystem::path&, bool open) {
+            return open == isOpen && ++calls == (isOpen ? 1 : 2) ? code : 0;
+        });
+        if (isRetried) {
+            EXPECT_EQ(Files::Read(file), content);
+        } else {
+            EXPECT_THROW(Files::Read(file), ReadError);
+        }
+    }
+    Files::SetReadFaults(nullptr);
+    EXPECT_EQ(Files::Read(folder.Path() / "missing"), std::nullopt);
 }
 
 TEST_F(FilesTest, KeepingAsideNeverLosesAnEarlierFile) {

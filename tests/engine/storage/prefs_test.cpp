@@ -83,13 +83,52 @@ TEST_F(PrefsTest, ASteadyCommitAllocatesNothingAndWritesTheSameText) {
 }
 
 TEST_F(PrefsTest, ADamagedFileGivesAWarningAndDefaultsAndIsKept) {
-    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})"}) {
+    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]"}) {
         Files::Write(file, damaged);
         TestApp app(setup);
         EXPECT_EQ(Prefs::GetInt("a", 5), 5);
         EXPECT_EQ(app.Logged("[warning] The preferences"), 1);
         EXPECT_EQ(Files::Read(folder.Path() / "prefs.json.unreadable"), damaged);
     }
+}
+
+TEST_F(PrefsTest, AValueOfAnotherKindIsLeftOutAloneAndTheFileIsKept) {
+    for (const char* odd : {"true", "null", "[1]", "{\"b\": 2}", "1e-50", "3.4028236e38", "1e308", "-1e308"}) {
+        SCOPED_TRACE(odd);
+        const std::string text = fmt::format(R"({{"a": 1, "odd": {}, "f": 0.5, "t": "x"}})", odd);
+        Files::Write(file, text);
+        {
+            TestApp app(setup);
+            EXPECT_EQ(Prefs::GetInt("a"), 1);
+            EXPECT_EQ(Prefs::GetFloat("f"), 0.5F);
+            EXPECT_EQ(Prefs::GetString("t"), "x");
+            EXPECT_FALSE(Prefs::HasKey("odd"));
+            EXPECT_EQ(app.Logged("[warning] The preference \"odd\""), 1);
+            EXPECT_EQ(app.Logged("[warning]"), 1);
+        }
+        EXPECT_EQ(Files::Read(folder.Path() / "prefs.json.unreadable"), text);
+        EXPECT_EQ(OnDisk(), "{\n  \"a\": 1,\n  \"f\": 0.5,\n  \"t\": \"x\"\n}\n") << "what was read is written";
+        std::filesystem::remove(folder.Path() / "prefs.json.unreadable");
+    }
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNeitherKeptAsideNorWrittenOver) {
+    Files::Write(file, R"({"a": 1})");
+    Files::SetReadFaults([this](const std::filesystem::path& path, bool) { return path == file ? EIO : 0; });
+    {
+        TestApp app(setup);
+        EXPECT_EQ(Prefs::GetInt("a", 5), 5);
+        Files::SetReadFaults(nullptr);
+        Prefs::SetInt("a", 2);
+        App::SetFocus(false);
+        app.RunFrames();
+        EXPECT_EQ(app.Logged("[error]"), 1);
+        EXPECT_EQ(app.Logged("[warning]"), 0);
+    }
+    EXPECT_EQ(OnDisk(), R"({"a": 1})");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json.unreadable"));
+    TestApp app(setup);
+    EXPECT_EQ(Prefs::GetInt("a"), 1) << "the next run reads it";
 }
 
 TEST_F(PrefsTest, AnUnwritableFolderWarnsOnceAndIsTriedAgain) {

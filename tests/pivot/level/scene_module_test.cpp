@@ -3,6 +3,7 @@
 #include "events/ui_events.h"
 #include "model/attack/player_tentacle.h"
 #include "model/economy/currencies.h"
+#include "model/flags/flags_storage.h"
 #include "model/required_service.h"
 #include "pivot/level/level_tracking.h"
 #include "pivot/level/vossel_stages_so.h"
@@ -102,12 +103,15 @@ TEST_F(SceneModule, ASecondLevelUpBehindTheWindowStillChangesTheChapter) {
 TEST_F(SceneModule, TheLastStageResetsAllButTheWalletAndTheNumbersGoOn) {
     RequiredService<Currencies>().Transfer(CurrencyType::Soft, 50);
     Prefs::SetInt("eaten", 3);
+    FlagsStorage::TryInit();
+    FlagsStorage::SetFlag(7);
     Level().AddExp(500);
     EXPECT_FALSE(UIEvents::IsAnyWindowOpen<Screens>());
     ASSERT_TRUE(AwaitPlayScene());
     EXPECT_EQ(Place(), std::pair(0, 0));
     EXPECT_EQ(RequiredService<Currencies>().GetBalance(CurrencyType::Soft), 50);
     EXPECT_FALSE(Prefs::HasKey("eaten"));
+    EXPECT_FALSE(FlagsStorage::HasFlag(7)) << "what was opened is closed again";
     EXPECT_EQ(Logged("publisher level-completed 5"), 1);
     EXPECT_EQ(Logged("publisher level-started 6"), 1);
 }
@@ -125,6 +129,52 @@ TEST(SceneModuleRestart, AGameClosedInItsLastFadeStartsOver) {
     EXPECT_EQ(world.Level().Level(), 0);
     EXPECT_TRUE(UIEvents::IsWindowOpen(Screens::GameScreen));
     EXPECT_EQ(world.Logged("[error]"), 0);
+}
+
+TEST(SceneModuleRestart, AKillAfterAFinishedStageKeepsIt) {
+    const test::TemporaryFolder data;
+    const test::TemporaryFolder afterTheKill;
+    {
+        SmallWorld world({.dataFolder = data.Path()});
+        world.Launch();
+        world.Level().LevelUp();
+        world.GoOn();
+        world.Level().LevelUp();
+        // What a kill would leave now: no focus was lost, and no scene has ended.
+        std::filesystem::copy(data.Path(), afterTheKill.Path(), std::filesystem::copy_options::recursive);
+    }
+    SmallWorld world({.dataFolder = afterTheKill.Path()});
+    world.Launch();
+    EXPECT_EQ(world.Level().Level(), 2);
+}
+
+TEST(SceneModuleRestart, AStoredLevelOrExperienceBeyondTheLastStageIsReportedAndNoNumberWraps) {
+    const struct {
+        int level;
+        float experience;
+        const char* warning;
+    } cases[] = {
+        {std::numeric_limits<int>::max(), 0, "[warning] The stored level 2147483647 lies beyond the last stage"},
+        {6, 0, "[warning] The stored level 6 lies beyond the last stage"},
+        {1, 1e30F, "[warning] The stored experience 1e+30 at level 1 reaches beyond the last stage"}};
+    for (const auto& [level, experience, warning] : cases) {
+        SCOPED_TRACE(warning);
+        const test::TemporaryFolder data;
+        {
+            SmallWorld world({.dataFolder = data.Path()});
+            world.Launch();
+            world.Level().SetLevel(level);
+            world.Level().GetData().As<LevelSaveData>()->currExp = experience;
+        }
+        SmallWorld world({.dataFolder = data.Path()});
+        world.Launch();
+        EXPECT_EQ(world.Logged(warning), 1);
+        world.Level().AddExp(1);
+        ASSERT_TRUE(world.AwaitPlayScene());
+        EXPECT_EQ(world.Level().Level(), 0);
+        EXPECT_EQ(world.Logged("publisher level-started 6"), 1) << "the five stages are counted, and no more";
+        EXPECT_EQ(world.Logged("publisher level-started -"), 0);
+    }
 }
 
 TEST_F(SceneModule, DeathCostsAQuarterOfTheStagesExperience) {

@@ -42,6 +42,43 @@ void Decoder::Decode(const Value& value, StoredObject& target) {
     }
 }
 
+void Decoder::Decode(const Value& value, OrderedMap<std::string, StoredObject>& target) {
+    if (!onLostRecord) return DecodeInstance(value, target);
+    const Instance& instance = InstanceOf(value, ClassOf<OrderedMap<std::string, StoredObject>>()->name);
+    Reach(++depth);
+    Items<std::string> keys{.areKeys = true};
+    Decode(MemberOf(instance, "keys"), keys);
+    const Array& values = ArrayOf(MemberOf(instance, "values"), false);
+    if (keys.items.size() != values.values.size()) throw StorageError("A map's keys and values do not pair up");
+    target.clear();
+    for (size_t i = 0; i < keys.items.size(); ++i) {
+        const std::string& key = keys.items[i];
+        if (target.contains(key)) throw StorageError("A map holds a key twice");
+        StoredObject record;
+        if (TryDecodeRecord(values.values[i], record, key)) target[key] = std::move(record);
+    }
+    --depth;
+}
+
+bool Decoder::TryDecodeRecord(const Value& value, StoredObject& target, const std::string& key) {
+    const int outerDepth = depth;
+    const int outerDeepest = deepest;
+    std::vector<int32_t> known;
+    for (const auto& [id, entry] : shared) known.push_back(id);
+    try {
+        Decode(value, target);
+        return true;
+    } catch (const StorageError& error) {
+        // What was half built of it must not stand in for an object that another record shares. Only those entries
+        // go: the one being built around the map is still referred to.
+        std::erase_if(shared, [&known](const auto& item) { return !std::ranges::binary_search(known, item.first); });
+        depth = outerDepth;
+        deepest = outerDeepest;
+        onLostRecord(key, error.what());
+        return false;
+    }
+}
+
 const Instance& Decoder::InstanceOf(const Value& value, const std::string& className) {
     const auto& instance = ObjectOf<Instance>(value, className);
     if (instance.type->name != className) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -60,6 +61,11 @@ public:
 
     void Decode(const Value& value, std::string& target);
     void Decode(const Value& value, StoredObject& target);
+    void Decode(const Value& value, OrderedMap<std::string, StoredObject>& target);
+
+    /// Where a map from text to StoredObject is built, a record that cannot be is left out and reported here, so that
+    /// one damaged record does not cost the others. Without it such a record fails the whole stream.
+    std::function<void(const std::string& key, const std::string& why)> onLostRecord;
 
 private:
     struct Shared {
@@ -82,6 +88,8 @@ private:
     Shared& SharedEntry(const Value& value, std::type_index type);
     static const Value& MemberOf(const Instance& instance, std::string_view name);
     static uint64_t BitsOf(const Value& value, PrimitiveType type);
+    /// Builds one record of such a map, or leaves nothing of it behind.
+    bool TryDecodeRecord(const Value& value, StoredObject& target, const std::string& key);
     void Reach(int level);
     void Spend(size_t effort);
 
