@@ -1,4 +1,7 @@
 #include "events/ui_events.h"
+#include "model/economy/currencies.h"
+#include "model/required_service.h"
+#include "model/shop/stats_shop_context.h"
 #include "pivot/small_world.h"
 #include "pivot_ui/controls/ui_level_progress_bar.h"
 #include "pivot_ui/controls/ui_progress_bar.h"
@@ -106,6 +109,24 @@ TEST_F(NextLevelWindow, TheStripAdvancesByTheLevelsGained) {
     RunSeconds(2.2F);
     Level().LevelUp();
     EXPECT_THAT(Strip(), testing::ElementsAre("Done", "Done", "Done"));
+}
+
+TEST_F(NextLevelWindow, TheShopTutorialThatItsCoinsUnlockWaitsForTheNextStage) {
+    RunSeconds(3);
+    StatsShopContext& shop = RequiredService<StatsShopContext>();
+    Currencies& wallet = RequiredService<Currencies>();
+    wallet.Transfer(CurrencyType::Soft, shop.MinCost() - wallet.GetBalance(CurrencyType::Soft) - 0.5F);
+    Level().LevelUp();
+    RunSeconds(2);
+    ASSERT_GE(wallet.GetBalance(CurrencyType::Soft), shop.MinCost()) << "the stage's reward unlocks the shop";
+    EXPECT_FALSE(UIEvents::IsWindowOpen(Screens::Tutorial_PStatsShop));
+
+    GoOn();
+    RunSeconds(2);
+    EXPECT_TRUE(UIEvents::IsWindowOpen(Screens::Tutorial_PStatsShop));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(CanTap("OpenShop"));
+    EXPECT_EQ(Logged("ShopTutorial is Done!"), 0);
 }
 
 TEST(ProgressBar, AMaximumOfZeroShowsAsFull) {

@@ -23,10 +23,26 @@ Routine Ease(float seconds, Delegate<void(float)> apply) {
 
 }  // namespace
 
-void PointingTutorial::Abandon() {
-    if (IsDone()) return;
-    OnComplete(true);
-    if (hasSlowedTime && !Oxa::UIEvents::IsWindowOpen(Screens::PStatsShop)) Time::SetScale(1);
+bool PointingTutorial::CanShow() const {
+    return Oxa::UIEvents::IsWindowOpen(Screens::GameScreen);
+}
+
+void PointingTutorial::Suspend() {
+    if (IsDone() || IsSuspended()) return;
+    // Disabled, it polls no condition and moves no finger.
+    SetEnabled(false);
+    OnSuspend();
+    darkening.Stop();
+    if (darkened) darkened->GetNode().SetActive(false);
+    ReturnButton();
+    GiveTimeBack();
+}
+
+void PointingTutorial::Resume() {
+    if (IsDone() || !IsSuspended()) return;
+    const bool startsOver = BeginsWhenEnabled();
+    SetEnabled(true);
+    if (!startsOver) MoveNext(false);
 }
 
 void PointingTutorial::OnComplete(bool printLog) {
@@ -35,15 +51,25 @@ void PointingTutorial::OnComplete(bool printLog) {
     TutorialBase::OnComplete(printLog);
 }
 
+void PointingTutorial::GiveTimeBack() {
+    StopSlowingDown();
+    // The shop holds time still on its own.
+    if (std::exchange(hasSlowedTime, false) && !Oxa::UIEvents::IsWindowOpen(Screens::PStatsShop)) Time::SetScale(1);
+}
+
 void PointingTutorial::Darken(ui::Image* background, Color color, float alpha, float seconds) {
     if (!background) return Log::Warning("darkBackground is null");
+    darkened = background;
     background->GetNode().SetActive(true);
     background->SetColor(color);
-    StartRoutine(Ease(seconds, [image = Handle(background), alpha](float t) { image->SetAlpha(alpha * t); }));
+    darkening.Stop();
+    darkening =
+        StartRoutine(Ease(seconds, [image = Handle(background), alpha](float t) { image->SetAlpha(alpha * t); }));
 }
 
 void PointingTutorial::SlowDown(float targetTimeScale, float seconds) {
     hasSlowedTime = true;
+    slowdown.Stop();
     slowdown = StartRoutine(Ease(
         seconds, [from = Time::Scale(), to = targetTimeScale](float t) { Time::SetScale(std::lerp(from, to, t)); }));
 }
