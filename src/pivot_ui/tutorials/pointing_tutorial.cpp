@@ -1,9 +1,11 @@
 #include "pivot_ui/tutorials/pointing_tutorial.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "events/ui_events.h"
+#include "framework/screens/black_cover.h"
 #include "pivot/screens.h"
 
 namespace Tarvenhold::Pivot {
@@ -24,7 +26,10 @@ Routine Ease(float seconds, Delegate<void(float)> apply) {
 }  // namespace
 
 bool PointingTutorial::CanShow() const {
-    return Oxa::UIEvents::IsWindowOpen(Screens::GameScreen);
+    if (!Oxa::UIEvents::IsWindowOpen(Screens::GameScreen)) return false;
+    // A fade runs on game time: stopped under the cover, it would never uncover the button.
+    if (!cover) cover = Scenes::Find<CorvelFramework::BlackCover>();
+    return !cover || !cover->IsOn();
 }
 
 void PointingTutorial::Suspend() {

@@ -7,13 +7,16 @@
 namespace engine::ui {
 class Image;
 }
+namespace CorvelFramework {
+class BlackCover;
+}
 
 namespace Tarvenhold::Pivot {
 
 /// Base of the tutorials that darken the screen, slow the game, and point at one button lifted above the dark.
 class PointingTutorial : public TutorialBase {
 public:
-    /// Whether its stage can be shown now. It cannot while the game screen is away.
+    /// Whether its stage can be shown now. It cannot while the game screen is away or covered.
     virtual bool CanShow() const;
     /// Undoes what the stage set up, and gives back the time that it took, leaving the stage where it is.
     void Suspend();
@@ -56,6 +59,7 @@ private:
     engine::Handle<engine::Node> pointedAt;
     engine::Handle<engine::ui::Image> darkened;
     engine::RoutineHandle darkening;
+    mutable engine::Handle<CorvelFramework::BlackCover> cover;
     engine::RoutineHandle slowdown;
     bool hasSlowedTime = false;
 };
