@@ -236,6 +236,28 @@ TEST_F(ShopTutorial, ResumesInItsStageAtTheNextStart) {
     EXPECT_TRUE(Tap("OpenShop"));
 }
 
+TEST_F(ShopTutorial, TheMoneyOfferPutsItAsideUntilTheGameScreenIsBack) {
+    Launch();
+    Earn(50);
+    ASSERT_TRUE(Tap("OpenShop"));
+    Node& buyButton = BuyButton(StatType::Damage).GetNode();
+    const Node* lifted = buyButton.Parent();
+    ASSERT_TRUE(Tap("MoneyOffer"));
+    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+    EXPECT_NE(buyButton.Parent(), lifted) << "the shop keeps its button";
+    WatchAd();
+    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+    ASSERT_TRUE(Tap("CloseShop"));
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 0);
+
+    HideAllWindows();
+    app->RunFrames();
+    ShowGameScreen();
+    app->RunFrames(3);
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(ShopTutorial, LeavesTheShopButtonInPlaceWhenItResumes) {
     Launch();
     Earn(50);
