@@ -1,4 +1,7 @@
 #include "events/ui_events.h"
+#include "model/economy/currencies.h"
+#include "model/required_service.h"
+#include "model/shop/stats_shop_context.h"
 #include "pivot/small_world.h"
 #include "pivot_ui/controls/ui_level_progress_bar.h"
 #include "pivot_ui/controls/ui_progress_bar.h"
@@ -107,6 +110,39 @@ TEST_F(NextLevelWindow, TheStripAdvancesByTheLevelsGained) {
     Level().LevelUp();
     EXPECT_THAT(Strip(), testing::ElementsAre("Done", "Done", "Done"));
 }
+
+/// The coins of a stage's end unlock the shop, under the next-level window: its tutorial waits for the next stage.
+struct ShopUnlockedByAStage : testing::TestWithParam<bool>, SmallWorld {};
+
+TEST_P(ShopUnlockedByAStage, LeavesItsTutorialForTheNextStage) {
+    const bool endsChapter = GetParam();
+    Launch();
+    RunSeconds(3);
+    if (endsChapter) {
+        NextStage();
+        NextStage();
+    }
+    StatsShopContext& shop = RequiredService<StatsShopContext>();
+    Currencies& wallet = RequiredService<Currencies>();
+    wallet.Transfer(CurrencyType::Soft, shop.MinCost() - wallet.GetBalance(CurrencyType::Soft) - 0.5F);
+    Level().LevelUp();
+    RunSeconds(2);
+    ASSERT_GE(wallet.GetBalance(CurrencyType::Soft), shop.MinCost());
+    EXPECT_FALSE(UIEvents::IsWindowOpen(Screens::Tutorial_PStatsShop));
+
+    GoOn();
+    if (endsChapter) {
+        ASSERT_TRUE(AwaitPlayScene());
+    }
+    ASSERT_TRUE(RunUntil([] { return UIEvents::IsWindowOpen(Screens::Tutorial_PStatsShop); }));
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    // Shown only once the cover has gone, which would otherwise stand still with the game.
+    EXPECT_TRUE(NextLevelWindow::CanTap("OpenShop"));
+    EXPECT_EQ(Logged("ShopTutorial is Done!"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SameOrNextChapter, ShopUnlockedByAStage, testing::Bool());
 
 TEST(ProgressBar, AMaximumOfZeroShowsAsFull) {
     SmallWorld world;

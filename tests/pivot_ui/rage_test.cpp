@@ -40,6 +40,7 @@ TEST_F(Rage, UnlocksByLevelAndExperience) {
         EXPECT_EQ(IsOpen(Screens::Tutorial_RageMode), each.unlocks) << each.exp;
         EXPECT_EQ(Sees("Rage"), each.unlocks) << each.exp;
     }
+    ASSERT_TRUE(Tap("StartRage"));
 
     Launch({.level = 2});
     EXPECT_TRUE(Sees("Rage"));
@@ -88,23 +89,43 @@ TEST_F(Rage, EndsWithTheStageAndCoolsDownOnlyInPlay) {
     EXPECT_TRUE(Sees("Rage"));
 }
 
-TEST_F(Rage, TutorialGivesTimeAndTheButtonBackWhenItIsHidden) {
+TEST_F(Rage, TutorialGivesTimeAndTheButtonBackWhileItIsHiddenAndThenGoesOn) {
     Unlock();
     app->RunSeconds(0.3F);
     HideAllWindows();
     app->RunSeconds(2);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(app->Find("StartRage").Parent()->Name(), "Prepared");
+
     ShowGameScreen();
+    app->RunSeconds(1);
+    EXPECT_TRUE(IsOpen(Screens::Tutorial_RageMode));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    // Left at the end of a stage, it goes on at the next start.
+    HideAllWindows();
+    Launch({.level = 2});
+    app->RunSeconds(1);
+    EXPECT_TRUE(IsOpen(Screens::Tutorial_RageMode));
+    EXPECT_EQ(Time::Scale(), 0);
     ASSERT_TRUE(Tap("StartRage"));
     EXPECT_EQ(app->Logged("RageModeTutorial is Done!"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(Rage, TutorialDoesNotWaitForAButtonThatCannotBePressed) {
+TEST_F(Rage, TutorialWaitsForAButtonThatCanBePressed) {
     Unlock("_initialCharges: 0");
     Vinteral::AdService::Instance()->OnCanShowRewardedAdChanged(false);
     app->RunSeconds(2);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsOpen(Screens::Tutorial_RageMode));
+
+    Vinteral::AdService::Instance()->OnCanShowRewardedAdChanged(true);
+    app->RunSeconds(1);
+    EXPECT_TRUE(IsOpen(Screens::Tutorial_RageMode));
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(Tap("StartRage"));
+    EXPECT_EQ(app->Logged("RageModeTutorial is Done!"), 1);
 }
 
 TEST_F(Rage, WithoutAChargeTheButtonWaitsForAnAd) {

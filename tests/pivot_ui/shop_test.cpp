@@ -112,7 +112,7 @@ TEST_F(StatShop, UnlocksForGoodAtTheFirstAffordablePrice) {
     Launch();
     EXPECT_TRUE(Tap("UpgradeIcon"));
     EXPECT_TRUE(IsOpen(Screens::PStatsShop));
-    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+    EXPECT_TRUE(IsOpen(Screens::Tutorial_PStatsShop)) << "unfinished, its tutorial goes on";
 }
 
 TEST_F(StatShop, IconsOpenTheShopAfterAProgressResetAndTheRestartThatFollows) {
@@ -191,7 +191,7 @@ TEST_F(ShopTutorial, EndsWhenTheShopIsClosedEvenDuringTheSlowdown) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(ShopTutorial, NeverFreezesAStageThatEndedWithTheSameBite) {
+TEST_F(ShopTutorial, WaitsOutTheEndOfAStageAndGoesOnWhenTheGameScreenIsBack) {
     for (const bool coinsFirst : {true, false}) {
         app.reset();
         std::filesystem::remove_all(saves.Path());
@@ -201,12 +201,61 @@ TEST_F(ShopTutorial, NeverFreezesAStageThatEndedWithTheSameBite) {
         HideAllWindows();
         if (!coinsFirst) Earn(50);
         app->RunSeconds(2);
-        EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
-        EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+        EXPECT_EQ(Time::Scale(), 1) << coinsFirst;
+        EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop)) << coinsFirst;
+
         ShowGameScreen();
-        EXPECT_TRUE(Tap("OpenShop"));
+        app->RunSeconds(1);
+        EXPECT_TRUE(IsOpen(Screens::Tutorial_PStatsShop)) << coinsFirst;
+        EXPECT_EQ(Time::Scale(), 0) << coinsFirst;
+        EXPECT_TRUE(Tap("OpenShop")) << coinsFirst;
+        ASSERT_TRUE(Tap("CloseShop")) << coinsFirst;
+        app->RunFrames();
+        EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1) << coinsFirst;
     }
+}
+
+TEST_F(ShopTutorial, ResumesInItsStageAtTheNextStart) {
+    Launch();
+    Earn(50);
+    app->RunSeconds(1);
+    HideAllWindows();
+
+    Launch();
+    app->RunSeconds(1);
+    EXPECT_TRUE(IsOpen(Screens::Tutorial_PStatsShop));
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(Tap("OpenShop"));
+    EXPECT_NE(BuyButton(StatType::Damage).GetNode().Parent()->Name(), "Damage");
+    ASSERT_TRUE(Tap("Buy"));
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
+
+    // Finished, it is not seen again.
+    Launch();
+    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+    EXPECT_TRUE(Tap("OpenShop"));
+}
+
+TEST_F(ShopTutorial, TheMoneyOfferPutsItAsideUntilTheGameScreenIsBack) {
+    Launch();
+    Earn(50);
+    ASSERT_TRUE(Tap("OpenShop"));
+    Node& buyButton = BuyButton(StatType::Damage).GetNode();
+    const Node* lifted = buyButton.Parent();
+    ASSERT_TRUE(Tap("MoneyOffer"));
+    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+    EXPECT_NE(buyButton.Parent(), lifted) << "the shop keeps its button";
+    WatchAd();
+    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
+    ASSERT_TRUE(Tap("CloseShop"));
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 0);
+
+    HideAllWindows();
+    app->RunFrames();
+    ShowGameScreen();
+    app->RunFrames(3);
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ShopTutorial, LeavesTheShopButtonInPlaceWhenItResumes) {
@@ -215,7 +264,6 @@ TEST_F(ShopTutorial, LeavesTheShopButtonInPlaceWhenItResumes) {
     ASSERT_TRUE(Tap("OpenShop"));
 
     Launch();
-    UIEvents::ShowWindow(Screens::Tutorial_PStatsShop);
     app->RunSeconds(2);
     EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
     EXPECT_EQ(Time::Scale(), 1);

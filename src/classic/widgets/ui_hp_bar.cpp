@@ -1,31 +1,18 @@
 #include "classic/widgets/ui_hp_bar.h"
 
-#include <array>
-
-#include "engine/core/statics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "pivot/world_ui/mini_bars.h"
+#include "pivot/world_ui/ui_hp_bar.h"
 
 using namespace engine;
 
 namespace Tarvenhold::Classic {
 
-namespace {
-
-struct PercentTexts {
-    PercentTexts() {
-        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(i) + "%";
-    }
-
-    std::array<std::string, 101> texts;
-};
-
-}  // namespace
-
 void UIHpBar::OnCreate() {
     text->GetNode().SetActive(showPercentText);
-    Static<PercentTexts>();
+    // Builds the texts that every bar shares.
+    Pivot::PercentText(0);
 }
 
 void UIHpBar::Init(Handle<Node> followed, const SharedList<CurrencyPack>& currencyPacks, bool useArmor) {
@@ -61,7 +48,7 @@ void UIHpBar::UpdateText() const {
     if (!showPercentText) return;
     const float armor = isUseArmor ? armorFillImage->FillAmount() : 0;
     const float fill = armor > 0 ? armor : hpFillImage->FillAmount();
-    text->SetText(Static<PercentTexts>().texts.at(ToInt(fill * 100)));
+    text->SetText(Pivot::PercentText(fill));
 }
 
 }  // namespace Tarvenhold::Classic

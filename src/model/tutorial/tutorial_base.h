@@ -32,6 +32,8 @@ public:
     };
 
     bool IsDone() const { return saveData.isPassed; }
+    /// After a progress reset: enabling it starts it over.
+    bool BeginsWhenEnabled() const { return beginsWhenShown; }
     int StageIndex() const { return saveData.stage; }
     bool IsEndOfStages() const { return saveData.stage >= std::ssize(stages); }
     /// Both give an empty stage where there is none.

@@ -9,6 +9,7 @@
 #include "model/required_service.h"
 #include "pivot/boot/player_vossel_context.h"
 #include "pivot/category_log.h"
+#include "pivot/interactive/interactive_object_ui.h"
 #include "pivot/interactive/interactive_objects_manager.h"
 #include "pivot/interactive/inventory.h"
 #include "pivot/player/player_ctrl.h"
@@ -41,6 +42,8 @@ void InteractiveObject::Start() {
     manager = &RequiredService<InteractiveObjectsManager>();
     isActivated = manager->IsActivated(objectID);
     LogInteractive(Format("Initializing object {0}. Activated: {1}", objectID, isActivated));
+    // A sign below the object lists what it asks for.
+    if (const auto sign = GetNode().GetComponentInChildren<InteractiveObjectUI>()) sign->SetConditions(conditions);
     ShowPanels(false, false);
     if (isActivated && AutoPerform) PerformAction();
 }

@@ -6,6 +6,9 @@
 
 namespace Tarvenhold::Pivot {
 
+/// "0%" to "100%" for a fraction, truncated and kept within those. The texts are built once for every bar of the run.
+const std::string& PercentText(float fraction);
+
 /// A bar of hit points, with an optional fill of armour over it and an optional text.
 class UIHpBar final : public engine::Component {
 public:

@@ -41,11 +41,19 @@ void UIRageModeReward::OnCreated() {
 }
 
 void UIRageModeReward::OnOpen() {
-    IsLevelReached() && _isTutorialTriggered ? ShowContainer() : _containerCanvasGroup->SetShown(false);
+    if (!IsLevelReached() || !_isTutorialTriggered) return _containerCanvasGroup->SetShown(false);
+    ShowContainer();
+    // A tutorial that an earlier run left unfinished goes on; a finished one closes at once.
+    if (!std::exchange(hasOfferedTutorial, true)) Oxa::UIEvents::ShowWindow(Screens::Tutorial_RageMode);
 }
 
 void UIRageModeReward::OnAdReadyChanged(bool ready) {
     SetUsable(*_rageModeButton, *LoadingProcess, ready || _currentCharges > 0);
+}
+
+bool UIRageModeReward::CanFire() const {
+    return _containerCanvasGroup->Interactable() && _stateMachine.IsCurrentState<PreparedState>() &&
+           _rageModeButton->Interactable();
 }
 
 void UIRageModeReward::InterruptRageMode() {
@@ -70,6 +78,7 @@ void UIRageModeReward::TryUnlock(float requiredExpShare) {
     _isTutorialTriggered = true;
     Prefs::SetInt(TUTORIAL_SAVE_KEY, 1);
     Prefs::Save();
+    hasOfferedTutorial = true;
     Oxa::UIEvents::ShowWindow(Screens::Tutorial_RageMode);
 }
 

@@ -34,6 +34,8 @@ public:
     /// Ends a running rage, and starts the cooldown.
     void InterruptRageMode();
     engine::Handle<engine::ui::Button> RageModeButton() const { return _rageModeButton; }
+    /// Whether a press of the button would start a rage now.
+    bool CanFire() const;
 
 private:
     struct Context {};
@@ -63,6 +65,7 @@ private:
     engine::Handle<PlayerVosselContext> playerContext;
     int _currentCharges = 0;
     bool _isTutorialTriggered = false;
+    bool hasOfferedTutorial = false;
     bool _isWaitingForInit = true;
     Context _context;
     Oxa::StateMachineClass<UIRageModeReward, Context> _stateMachine{this, &_context};

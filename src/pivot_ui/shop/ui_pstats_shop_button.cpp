@@ -30,10 +30,16 @@ void UIPStatsShopButton::OnCreated() {
     currencies->OnCurrencyChange.Add(this, &UIPStatsShopButton::OnCurrencyChange);
 }
 
+void UIPStatsShopButton::OnOpen() {
+    if (Prefs::GetInt(SAVE_KEY) != 1 || std::exchange(hasOfferedTutorial, true)) return;
+    UIEvents::ShowWindow(Screens::Tutorial_PStatsShop);
+}
+
 void UIPStatsShopButton::OnCurrencyChange(CurrencyType type, float) {
     if (type != currencyType || !IsUnlocked()) return;
     currencies->OnCurrencyChange.Remove(this, &UIPStatsShopButton::OnCurrencyChange);
     EnableBehaviors(true);
+    hasOfferedTutorial = true;
     UIEvents::ShowWindow(Screens::Tutorial_PStatsShop);
     Prefs::SetInt(SAVE_KEY, 1);
 }

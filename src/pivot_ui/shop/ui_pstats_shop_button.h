@@ -17,7 +17,9 @@ class StatsShopContext;
 namespace Tarvenhold::Pivot {
 
 /// The shop's button. It is locked until the player can first afford an upgrade, and then opens the shop tutorial.
-class UIPStatsShopButton final : public engine::Component, public Oxa::IWindowCreatedHandler {
+class UIPStatsShopButton final : public engine::Component,
+                                 public Oxa::IWindowCreatedHandler,
+                                 public Oxa::IWindowOpenHandler {
 public:
     static constexpr std::string_view SAVE_KEY = "UIPStatsShopButton-isOpen";
 
@@ -29,12 +31,15 @@ public:
 
 private:
     void OnCreated() override;
+    /// A tutorial that an earlier run left unfinished goes on where it was.
+    void OnOpen() override;
     void OnCurrencyChange(CurrencyType type, float balance);
     void EnableBehaviors(bool on);
 
     engine::Handle<StatsShopContext> shopContext;
     engine::Handle<Currencies> currencies;
     bool shownUnlocked = false;
+    bool hasOfferedTutorial = false;
 
     CurrencyType currencyType = CurrencyType::Soft;
     /// Enabled only while it is unlocked.

@@ -1,9 +1,11 @@
 #include "pivot_ui/tutorials/pointing_tutorial.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "events/ui_events.h"
+#include "framework/screens/black_cover.h"
 #include "pivot/screens.h"
 
 namespace Tarvenhold::Pivot {
@@ -23,10 +25,29 @@ Routine Ease(float seconds, Delegate<void(float)> apply) {
 
 }  // namespace
 
-void PointingTutorial::Abandon() {
-    if (IsDone()) return;
-    OnComplete(true);
-    if (hasSlowedTime && !Oxa::UIEvents::IsWindowOpen(Screens::PStatsShop)) Time::SetScale(1);
+bool PointingTutorial::CanShow() const {
+    if (!Oxa::UIEvents::IsWindowOpen(Screens::GameScreen)) return false;
+    // A fade runs on game time: stopped under the cover, it would never uncover the button.
+    if (!cover) cover = Scenes::Find<CorvelFramework::BlackCover>();
+    return !cover || !cover->IsOn();
+}
+
+void PointingTutorial::Suspend() {
+    if (IsDone() || IsSuspended()) return;
+    // Disabled, it polls no condition and moves no finger.
+    SetEnabled(false);
+    OnSuspend();
+    darkening.Stop();
+    if (darkened) darkened->GetNode().SetActive(false);
+    ReturnButton();
+    GiveTimeBack();
+}
+
+void PointingTutorial::Resume() {
+    if (IsDone() || !IsSuspended()) return;
+    const bool startsOver = BeginsWhenEnabled();
+    SetEnabled(true);
+    if (!startsOver) MoveNext(false);
 }
 
 void PointingTutorial::OnComplete(bool printLog) {
@@ -35,15 +56,25 @@ void PointingTutorial::OnComplete(bool printLog) {
     TutorialBase::OnComplete(printLog);
 }
 
+void PointingTutorial::GiveTimeBack() {
+    StopSlowingDown();
+    // The shop holds time still on its own.
+    if (std::exchange(hasSlowedTime, false) && !Oxa::UIEvents::IsWindowOpen(Screens::PStatsShop)) Time::SetScale(1);
+}
+
 void PointingTutorial::Darken(ui::Image* background, Color color, float alpha, float seconds) {
     if (!background) return Log::Warning("darkBackground is null");
+    darkened = background;
     background->GetNode().SetActive(true);
     background->SetColor(color);
-    StartRoutine(Ease(seconds, [image = Handle(background), alpha](float t) { image->SetAlpha(alpha * t); }));
+    darkening.Stop();
+    darkening =
+        StartRoutine(Ease(seconds, [image = Handle(background), alpha](float t) { image->SetAlpha(alpha * t); }));
 }
 
 void PointingTutorial::SlowDown(float targetTimeScale, float seconds) {
     hasSlowedTime = true;
+    slowdown.Stop();
     slowdown = StartRoutine(Ease(
         seconds, [from = Time::Scale(), to = targetTimeScale](float t) { Time::SetScale(std::lerp(from, to, t)); }));
 }

@@ -7,17 +7,27 @@
 namespace engine::ui {
 class Image;
 }
+namespace CorvelFramework {
+class BlackCover;
+}
 
 namespace Tarvenhold::Pivot {
 
 /// Base of the tutorials that darken the screen, slow the game, and point at one button lifted above the dark.
 class PointingTutorial : public TutorialBase {
 public:
-    /// Completes it wherever it stands, and gives back the time that it took.
-    void Abandon();
+    /// Whether its stage can be shown now. It cannot while the game screen is away or covered.
+    virtual bool CanShow() const;
+    /// Undoes what the stage set up, and gives back the time that it took, leaving the stage where it is.
+    void Suspend();
+    /// Sets the stage up again, as at a start.
+    void Resume();
+    bool IsSuspended() const { return !IsEnabled(); }
 
 protected:
     void OnComplete(bool printLog) override;
+    /// The stage's listeners go here: a suspended stage hears nothing.
+    virtual void OnSuspend() {}
 
     /// Fades the background in, from clear to this colour at this alpha.
     void Darken(engine::ui::Image* background, engine::Color color, float alpha, float seconds);
@@ -42,10 +52,14 @@ private:
     void PlaceFinger() const;
     /// A button that keeps its world position stays over its row when that scrolls, or the screen changes its shape.
     void FollowOriginalPlace() const;
+    void GiveTimeBack();
 
     Lifted lifted;
     engine::Handle<engine::Node> pointingFinger;
     engine::Handle<engine::Node> pointedAt;
+    engine::Handle<engine::ui::Image> darkened;
+    engine::RoutineHandle darkening;
+    mutable engine::Handle<CorvelFramework::BlackCover> cover;
     engine::RoutineHandle slowdown;
     bool hasSlowedTime = false;
 };

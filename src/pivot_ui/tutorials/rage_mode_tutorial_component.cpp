@@ -14,11 +14,14 @@ using namespace engine;
 
 using Oxa::UIEvents;
 
+bool RageModeTutorialComponent::CanShow() const {
+    return PointingTutorial::CanShow() && rageWidget && rageWidget->CanFire();
+}
+
 void RageModeTutorialComponent::OnInited() {
-    _rageModeButton = Handle(Scenes::Find<UIRageModeReward>())->RageModeButton();
-    // The click passes the stage. With no charge the button can also go dead with the ads, and then nothing would.
-    AddStageWithCondition({this, [this] { return !_rageModeButton->Interactable(); }},
-                          {this, &RageModeTutorialComponent::PointAtButton}, {this, [this] { ReturnButton(); }});
+    rageWidget = Scenes::Find<UIRageModeReward>();
+    _rageModeButton = rageWidget->RageModeButton();
+    AddStageWithManualCondition({this, &RageModeTutorialComponent::PointAtButton}, {this, [this] { ReturnButton(); }});
 }
 
 void RageModeTutorialComponent::PointAtButton() {
@@ -27,6 +30,10 @@ void RageModeTutorialComponent::PointAtButton() {
     LiftButton(_rageModeButton->GetNode(), *_buttonPlaceholder, Keep::Local);
     SetFinger(_fingerTransform, _point);
     _rageModeButton->clicked.Add(this, &RageModeTutorialComponent::OnButtonClick);
+}
+
+void RageModeTutorialComponent::OnSuspend() {
+    _rageModeButton->clicked.Remove(this, &RageModeTutorialComponent::OnButtonClick);
 }
 
 void RageModeTutorialComponent::OnButtonClick() {

@@ -8,14 +8,22 @@ class Button;
 
 namespace Tarvenhold::Pivot {
 
+class UIRageModeReward;
+
 /// Points at the rage button until it is pressed.
 class RageModeTutorialComponent final : public PointingTutorial {
+public:
+    /// Only while the button can be pressed: with no charge and no ad it cannot, and the game is not held for it.
+    bool CanShow() const override;
+
 private:
     void OnInited() override;
     void OnComplete(bool printLog) override;
+    void OnSuspend() override;
     void PointAtButton();
     void OnButtonClick();
 
+    engine::Handle<UIRageModeReward> rageWidget;
     engine::Handle<engine::ui::Button> _rageModeButton;
 
     engine::Handle<engine::Node> _fingerTransform;

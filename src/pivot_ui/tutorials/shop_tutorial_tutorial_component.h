@@ -18,6 +18,7 @@ class ShopTutorialTutorialComponent final : public PointingTutorial {
 private:
     void OnInited() override;
     void OnComplete(bool printLog) override;
+    void OnSuspend() override { StopListening(); }
 
     void PointAtShop();
     void OnShopOpened();

@@ -6,16 +6,23 @@ namespace Tarvenhold::Pivot {
 
 class PointingTutorial;
 
-/// A window that is open exactly as long as the tutorial on its object runs. The tutorial starts when the window is
-/// created, so the window must not be pre-created.
+/// A window that is open exactly as long as the tutorial on its object can be shown. The tutorial starts when the
+/// window is created, so the window must not be pre-created. While it cannot show, as behind the next-level window,
+/// it waits hidden, and opens again where it was; one that is closed from outside waits for the game screen to come
+/// back.
 class TutorialScreen : public Oxa::UIWindowBase {
 private:
     void OnCreated() override;
-    void OnOpen() override { HideIfDone(); }
+    void OnOpen() override;
     void OnClose() override;
-    void HideIfDone();
+    void Update() override;
+    bool CanBeOpen() const;
+    void HideItself();
 
     engine::Handle<PointingTutorial> tutorial;
+    bool isHidingItself = false;
+    /// Set when it was closed from outside in front of the game screen: then the game screen must go and come back.
+    bool awaitsGameScreensReturn = false;
 };
 
 class ShopTutorialScreen final : public TutorialScreen {};

@@ -45,10 +45,10 @@ entries:
       - {name: Level, components: [Text]}
       - {name: Held, components: [Image, Text]}
       - {name: Goal, components: [Text]}
+      - {name: Sign, components: [InteractiveObjectUI: {conditionsParent: ., conditionTemplate: /props/Row}]}
   Row:
     components: [ConditionUI: {iconImage: Icon, amountText: .}, Text]
     children: [{name: Icon, components: [Image]}]
-  Rows: {components: [InteractiveObjectUI: {conditionsParent: ., conditionTemplate: /props/Row}]}
   Lock: {components: [Text, UILevelLock: {levelText: .}]}
 )";
 
@@ -129,10 +129,12 @@ TEST_F(InteractiveObjectTest, AnyUnmetConditionKeepsItShut) {
     EXPECT_TRUE(door->CheckConditions());
 }
 
-TEST_F(InteractiveObjectTest, RowsReplaceTheOldOnesAndALockShowsTheNextLevel) {
+TEST_F(InteractiveObjectTest, ItsSignListsWhatItAsksForAndALockShowsTheNextLevel) {
     Launch();
-    Node& rows = arena->Spawn("props/Rows");
-    for (int i = 0; i < 2; ++i) rows.GetComponent<InteractiveObjectUI>()->SetConditions(door->Conditions());
+    Node& rows = arena->Find("Sign");
+    EXPECT_EQ(rows.Children().size(), 5u);
+    // Set again, the rows replace the old ones.
+    rows.GetComponent<InteractiveObjectUI>()->SetConditions(door->Conditions());
     arena->Spawn("props/Lock");
     arena->RunFrames();
 

@@ -179,6 +179,7 @@ TEST(SceneModuleRestart, AStoredLevelOrExperienceBeyondTheLastStageIsReportedAnd
 
 TEST_F(SceneModule, DeathCostsAQuarterOfTheStagesExperience) {
     NextStage();
+    RunSeconds(2);  // nothing hurts the player while its stage changes
     Level().AddExp(40);
     RequiredService<PlayerCtrl>().TakeDamage(1e6F);
     EXPECT_EQ(Level().Level(), 1);

@@ -1,6 +1,7 @@
 #include "engine/animation/spring_bones.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "model/required_service.h"
 #include "pivot/arena.h"
 #include "pivot/player/align_to_ground_on_awake.h"
@@ -125,6 +126,22 @@ TEST(BoneCulling, BonesMoveOnlyNearAndInView) {
     }
     jelly.GetComponent<SpringBones>()->Destroy();
     arena.RunSeconds(0.3F);
+}
+
+TEST(BoneCulling, ThePlayersJellyStopsWhenTheCameraIsFarAway) {
+    Arena arena;
+    const PlayerCtrl& player = arena.StartPlayer();
+    const SpringBones& bones = *Handle(player.GetNode().GetComponentInChildren<SpringBones>());
+    ASSERT_TRUE(bones.GetComponent<Renderer>()) << "without bounds to test, nothing is culled";
+    EXPECT_TRUE(bones.IsEnabled());
+
+    VirtualCamera& follower = arena.Get<VirtualCamera>("Follower");
+    follower.SetFollowOffset({0, 60, -42});
+    arena.RunSeconds(2);
+    EXPECT_FALSE(bones.IsEnabled());
+    follower.SetFollowOffset({0, 14, -9.8F});
+    arena.RunSeconds(2);
+    EXPECT_TRUE(bones.IsEnabled());
 }
 
 }  // namespace

@@ -146,6 +146,8 @@ TEST(Player, OnlyALivingOneAttacksWhenTheTransitionEnds) {
         PlayerCtrl& player = arena.StartPlayer(0, false);
         arena.RunFrames();
         EXPECT_FALSE(player.PlayerAttack().CanInitiateAttack());
+        // The content makes it unhurt for the transition; a death there can still come by other ways.
+        player.IsGodMode = false;
         if (dies) player.TakeDamage(500);
         arena.RunSeconds(0.7F);
         EXPECT_EQ(player.PlayerAttack().CanInitiateAttack(), !dies);
@@ -218,6 +220,21 @@ TEST(Player, SkinsGoOnAtTheStartOrTheEndOfTheTransition) {
     arena.LoadStage(0);
     EXPECT_FALSE(model.HasSkin(0));
     EXPECT_FALSE(model.GetSubRenderers(0, subSkins, true));
+}
+
+TEST(Player, NothingHurtsItWhileItsStageChanges) {
+    Arena arena;
+    PlayerCtrl& player = arena.StartPlayer(0);
+    arena.LoadStage(1);
+    EXPECT_TRUE(player.IsGodMode);
+    const float hp = arena.context->health.Curr();
+    player.TakeDamage(10);
+    EXPECT_EQ(arena.context->health.Curr(), hp);
+
+    arena.RunSeconds(3);
+    EXPECT_FALSE(player.IsGodMode);
+    player.TakeDamage(10);
+    EXPECT_LT(arena.context->health.Curr(), hp);
 }
 
 TEST(Player, ObeysCommandsWiredInContent) {
