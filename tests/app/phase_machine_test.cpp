@@ -2,6 +2,7 @@
 #include "engine/debug/gui.h"
 #include "engine/input/screen.h"
 #include "engine/storage/files.h"
+#include "engine/ui/text.h"
 #include "framework/demo/scene_ctrl.h"
 #include "framework/options/ui_options.h"
 #include "framework/phaser/first_load.h"
@@ -109,6 +110,15 @@ TEST(PhaseMachine, EveryKindOfEndLeadsToItsLevel) {
         EXPECT_EQ(game.Logged("UserProgrss"), c.userWrites);
         EXPECT_EQ(transitions, c.transitions);
     }
+}
+
+TEST(PhaseMachine, TheDemoCountsLevelsFromOneAndTakesATapWhileTheCoverLifts) {
+    Game game;
+    const Node& level = game.AwaitLevel().GetNode();
+    EXPECT_EQ(level.GetComponentInChildren<ui::Text>()->GetText(), "Level 1");
+
+    game.Play("tap Lose\nawait level-failed 0\nwait 2\ntap Continue\nawait level-started 0\nwait 0.1");
+    EXPECT_NO_THROW(game.Play("tap Win\nawait level-completed 0"));
 }
 
 TEST(PhaseMachine, RefusesAnEndOfNoKindAndAnImpossibleIndex) {

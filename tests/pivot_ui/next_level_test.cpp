@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "events/ui_events.h"
 #include "model/economy/currencies.h"
 #include "model/required_service.h"
@@ -143,6 +144,56 @@ TEST_P(ShopUnlockedByAStage, LeavesItsTutorialForTheNextStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SameOrNextChapter, ShopUnlockedByAStage, testing::Bool());
+
+/// The amount that a visible label shows after its plus sign; 0 when it shows none.
+float ShownAmount(std::string_view name) {
+    const auto target = playtest::Onlooker().Find(name);
+    const auto* text = target ? target->node->GetComponentInChildren<ui::Text>() : nullptr;
+    const std::string& shown = text ? text->GetText() : std::string();
+    const auto plus = shown.find('+');
+    return plus == std::string::npos ? 0 : std::stof(shown.substr(plus + 1));
+}
+
+TEST(AdRewards, NoneIsWorthMoreThanTheStagesOwnReward) {
+    SmallWorld world;
+    world.Launch();
+    float reward = 0;
+    for (int stage = 1; stage <= 2; ++stage) {
+        SCOPED_TRACE(stage);
+        SmallWorld::Level().LevelUp();
+        world.RunSeconds(3);
+        reward = ShownAmount("Reward");
+        ASSERT_GT(reward, 0);
+        EXPECT_LE(ShownAmount("Claim"), reward);
+        SmallWorld::GoOn();
+        world.RunSeconds(3);
+    }
+
+    // The gift offers coins and experience in turn, among its boosts.
+    float largestGift = 0;
+    for (int second = 0; second < 240; ++second) {
+        world.RunSeconds(1);
+        largestGift = std::max(largestGift, ShownAmount("GiftAmount"));
+    }
+    EXPECT_GT(largestGift, 0);
+    EXPECT_LE(largestGift, reward);
+
+    // The shop's coins grow with each use.
+    RequiredService<Currencies>().Transfer(CurrencyType::Soft, 1000);
+    UIEvents::ShowWindow(Screens::PStatsShop);
+    UIEvents::HideWindow(Screens::Tutorial_PStatsShop);
+    for (int use = 0; use < 20; ++use) {
+        world.RunSeconds(1);
+        const float before = RequiredService<Currencies>().GetBalance(CurrencyType::Soft);
+        const auto offer = playtest::Onlooker().Find("MoneyOffer");
+        ASSERT_TRUE(offer && AdService::Instance()->CanShowRewardedAd()) << use;
+        playtest::Hand::Shared().Tap(offer->position);
+        world.RunSeconds(4);
+        const float paid = RequiredService<Currencies>().GetBalance(CurrencyType::Soft) - before;
+        EXPECT_GT(paid, 0) << use;
+        EXPECT_LE(paid, reward) << use;
+    }
+}
 
 TEST(ProgressBar, AMaximumOfZeroShowsAsFull) {
     SmallWorld world;

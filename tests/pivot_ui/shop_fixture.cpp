@@ -45,7 +45,7 @@ children:
 
 constexpr const char* kShop = R"(
 base: /pivot/ui/shop/Window
-with: {MoneyOffer: {components: [UIRewardCurrency: {percentOfPlayerMaxEXP: 0.5}]}}
+with: {MoneyOffer: {components: [UIRewardCurrency: {percentOfPlayerMaxEXP: 0.5, rewardIncreasePercentage: 0.15}]}}
 )";
 
 constexpr const char* kWindows = R"(

@@ -3,6 +3,7 @@
 #include "engine/camera/camera_noise.h"
 #include "engine/core/statics.h"
 #include "engine/scene/time.h"
+#include "engine/tween/ease.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,16 @@ void VirtualCamera::SetFollow(Node* target) {
     follow = target;
 }
 
+void VirtualCamera::Glide(float seconds) {
+    if (!follow || seconds <= 0) return;
+    gliding = Gliding{.from = followed.value_or(follow->Position()), .seconds = seconds};
+}
+
+void VirtualCamera::ForgetLag() {
+    followed.reset();
+    gliding.reset();
+}
+
 void VirtualCamera::OnEnable() {
     Static<EnabledCameras>().oldestFirst.push_back(this);
 }
@@ -42,10 +53,7 @@ void VirtualCamera::OnDisable() {
 CameraShot VirtualCamera::Track(float seconds) {
     Node& node = GetNode();
     if (follow) {
-        constexpr float kLagLeftAfterDamping = 0.01F;
-        const Vec3 target = PositionOf(*follow);
-        const float lag = damping > 0 ? std::pow(kLagLeftAfterDamping, seconds / damping) : 0;
-        followed = Lerp(target, followed.value_or(target), lag);
+        followed = Trail(PositionOf(*follow), seconds);
         node.SetPosition(*followed + followOffset);
     }
     if (lookAt) node.LookAt(PositionOf(*lookAt) + lookAtOffset);
@@ -53,6 +61,19 @@ CameraShot VirtualCamera::Track(float seconds) {
     CameraShot shot{node.Position(), node.Rotation(), fieldOfView};
     if (auto* noise = GetComponent<CameraNoise>()) noise->Shake(shot, seconds);
     return shot;
+}
+
+Vec3 VirtualCamera::Trail(Vec3 target, float seconds) {
+    if (gliding) {
+        gliding->elapsed += seconds;
+        const float done = Clamp01(gliding->elapsed / gliding->seconds);
+        const Vec3 from = gliding->from;
+        if (done >= 1) gliding.reset();
+        return Lerp(from, target, Eased(Ease::InOutSine, done));
+    }
+    constexpr float kLagLeftAfterDamping = 0.01F;
+    const float lag = damping > 0 ? std::pow(kLagLeftAfterDamping, seconds / damping) : 0;
+    return Lerp(target, followed.value_or(target), lag);
 }
 
 }  // namespace engine

@@ -33,6 +33,10 @@ public:
     Vec3 LookAtOffset() const { return lookAtOffset; }
     void SetLookAtOffset(Vec3 offset) { lookAtOffset = offset; }
 
+    /// For the next `seconds` the camera eases in and out from where it trails now to its follow target, wherever that
+    /// goes, in place of its damping: a target put somewhere else at once is then seen to have gone there.
+    void Glide(float seconds);
+
 private:
     friend class CameraBrain;
 
@@ -40,10 +44,18 @@ private:
     void OnDisable() override;
     /// Moves the node after its targets, and gives what it then sees.
     CameraShot Track(float seconds);
-    void ForgetLag() { followed.reset(); }
+    void ForgetLag();
+    Vec3 Trail(Vec3 target, float seconds);
+
+    struct Gliding {
+        Vec3 from;
+        float seconds = 0;
+        float elapsed = 0;
+    };
 
     /// The point that trails the follow target; nothing when it is to start on the target.
     std::optional<Vec3> followed;
+    std::optional<Gliding> gliding;
 
     int priority = 10;
     float fieldOfView = 60;

@@ -6,7 +6,8 @@ using namespace engine;
 using namespace CorvelFramework;
 
 void SceneCtrl::InitModule(int levelIndex, std::shared_ptr<ABasePhaseData>, std::shared_ptr<UserCustomData>) {
-    _mess_field->SetText("Level " + std::to_string(levelIndex));
+    // Players count levels from one; the index counts from nought.
+    _mess_field->SetText("Level " + std::to_string(levelIndex + 1));
     _win_btn->clicked.Add(this, [this] { EndGame(EndModuleType::Win, Dravik::Pack::Of()); });
     _lose_btn->clicked.Add(this, [this] { EndGame(EndModuleType::Lose, Dravik::Pack::Of()); });
     OnReady();

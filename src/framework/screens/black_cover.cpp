@@ -30,6 +30,7 @@ void BlackCover::Show(float timeTransition, int levelIndex, Action onEnd) {
         return;
     }
     _coverImg->SetColor(timeTransition > 0 ? kClear : kBlack);
+    _coverImg->SetBlocksInput(true);
     _coverImg->SetEnabled(true);
     if (timeTransition <= 0) return done();
     Tweens::ColorTo(*_coverImg, kBlack, timeTransition).SetEase(Ease::OutSine).OnComplete(done);
@@ -48,6 +49,8 @@ void BlackCover::Hide(float timeTransition) {
         ReportEnd();
     });
     if (timeTransition <= 0) return done();
+    // What it uncovers is ready, and its buttons can be seen: a tap goes through while it fades.
+    _coverImg->SetBlocksInput(false);
     Tweens::ColorTo(*_coverImg, kClear, timeTransition).SetEase(Ease::InSine).OnComplete(done);
 }
 

@@ -93,6 +93,10 @@ void CameraCtrl::ApplyRageModeCameraAdjustments(float fovAdjustment, Vec3 offset
     SetSettings(raging, true);
 }
 
+void CameraCtrl::GlideAfterJump() {
+    currVCamera->Glide(jumpGlideSeconds);
+}
+
 QuadShapeBounds CameraCtrl::GetViewBounds(float groundY) const {
     const Camera& camera = *Handle(cameraBrain->GetComponent<Camera>());
     const Vec3 eye = camera.GetNode().Position();

@@ -28,6 +28,10 @@ public:
     /// Goes back to what the adjustments found, even when the stage has changed since.
     void RemoveRageModeCameraAdjustments() { SetSettings(originalCameraState, true); }
 
+    /// Eases the camera over `jumpGlideSeconds` to a target that is about to be put somewhere else at once, so that
+    /// the view travels there instead of cutting.
+    void GlideAfterJump();
+
     /// The ground that the camera sees. A corner that finds none lies as deep in the view as the camera is high.
     QuadShapeBounds GetViewBounds(float groundY) const;
 
@@ -45,7 +49,8 @@ private:
     /// Goes with the brain's `manualUpdate`.
     bool doManualUpdate = false;
     engine::LayerMask groundLayer;
-    ENGINE_FIELDS(CameraCtrl, cameraBrain, currVCamera, doManualUpdate, groundLayer)
+    float jumpGlideSeconds = 0;
+    ENGINE_FIELDS(CameraCtrl, cameraBrain, currVCamera, doManualUpdate, groundLayer, jumpGlideSeconds)
 };
 
 }  // namespace Tarvenhold::Pivot

@@ -198,6 +198,8 @@ void PlayerCtrl::Respawn() {
     IsCanMove = true;
     playerAttack.SetCanInitiateAttack(true);
     isAlignedAfterSpawn = false;
+    // The view travels from the burst to the spawn point, so that the creature is seen to come back there.
+    RequiredService<CameraCtrl>().GlideAfterJump();
     TrySetPosition(defaultSpawnPos, true);
     if (currModel && currPlayerState) {
         const GrowAnimSettings& grow = currModel->GrowAnimSettings();

@@ -84,6 +84,23 @@ TEST_F(CameraRigTest, PriorityBeatsRecencyAndACutIsInstant) {
     EXPECT_EQ(Eye().Position().x, 101);
 }
 
+TEST_F(CameraRigTest, AGlideEasesToAJumpedTargetAndThenFollowsAtOnceAgain) {
+    Node& hero = app.Find("Hero");
+    app.RunFrames();
+    app.Get<VirtualCamera>("Chase").Glide(1);
+    hero.SetPosition({21, 0, 0});
+    app.RunSeconds(0.1F);
+    EXPECT_LT(Eye().Position().x, 2);
+    app.RunSeconds(0.4F);
+    EXPECT_NEAR(Eye().Position().x, 11, 1);
+    app.RunSeconds(0.5F);
+    EXPECT_NEAR(Eye().Position().x, 21, 0.01F);
+
+    hero.SetPosition({-5, 0, 0});
+    app.RunFrames();
+    EXPECT_EQ(Eye().Position().x, -5);
+}
+
 TEST_F(CameraRigTest, NoiseShakesThePictureAndLeavesNoTrace) {
     const Pose still = Eye().WorldPose();
     auto& noise = app.Get<CameraNoise>("Chase");

@@ -130,6 +130,28 @@ TEST(Player, DiesWaitsAndGrowsBackAtTheSpawnPoint) {
     EXPECT_TRUE(arena.Find("Turning").IsActive());
 }
 
+TEST(Player, TheViewHoldsOnTheDeathAndThenTravelsToTheSpawnPoint) {
+    Arena arena;
+    PlayerCtrl& player = arena.StartPlayer();
+    player.GetNode().SetPosition({9, 0, 9});
+    arena.RunSeconds(1);
+    const Node& camera = arena.Find("Camera");
+    const float overDeath = camera.Position().x;
+    ASSERT_NEAR(overDeath, 9, 0.1F);
+
+    player.TakeDamage(500);
+    arena.RunSeconds(0.8F);
+    EXPECT_NEAR(camera.Position().x, overDeath, 0.1F);
+
+    ASSERT_TRUE(arena.RunUntil([&] { return player.IsAlive(); }, 0.3F));
+    arena.RunSeconds(0.1F);
+    EXPECT_GT(camera.Position().x, 8);
+    arena.RunSeconds(0.35F);
+    EXPECT_NEAR(camera.Position().x, 4.5F, 1.5F);
+    arena.RunSeconds(0.5F);
+    EXPECT_NEAR(camera.Position().x, 0, 0.1F);
+}
+
 TEST(Player, WithoutADelayTheRespawnComesBeforeTheDeathEvent) {
     Arena arena;
     PlayerCtrl& player = arena.StartPlayer();
