@@ -53,6 +53,15 @@ TEST_F(ClassicScreens, ABoostIsOfferedTakenListedAndRunsOut) {
     EXPECT_TRUE(Sees("0:07"));
     EXPECT_FALSE(Pad().Booster() || IsOpen(Screens::ADBoosterOffser));
 
+    // Its last fraction of a second runs with no timer, rather than one that reads 0:00.
+    ASSERT_TRUE(app->RunUntil(
+        [] {
+            const auto* view = Scenes::Find<UIBoosterView>();
+            return !view || !view->GetNode().IsActive();
+        },
+        8));
+    EXPECT_FLOAT_EQ(Stat(StatType::MoveSpeed), speed * 1.35F);
+    EXPECT_FALSE(Sees("0:00"));
     app->RunSeconds(8);
     EXPECT_EQ(Stat(StatType::MoveSpeed), speed);
     EXPECT_FALSE(Scenes::Find<UIBoosterView>());

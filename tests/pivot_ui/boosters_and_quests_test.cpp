@@ -146,6 +146,24 @@ TEST_F(Errands, ThePanelShowsAStatThatIsNotOnSaleAndSurvivesACleanUp) {
     UIEvents::SendData(Screens::GameScreen, BoosterState{.instanceID = 1});
 }
 
+TEST_F(Errands, ABoostersTimerLeavesTheScreenRatherThanRead0_00) {
+    struct Case {
+        float timeLeft;
+        const char* label;
+        bool shown;
+    };
+    for (const auto& [timeLeft, label, shown] :
+         {Case{2.5F, "0:02", true}, Case{1, "0:01", true}, Case{0.4F, "0:00", false}, Case{0.01F, "0:00", false}}) {
+        SCOPED_TRACE(timeLeft);
+        UIEvents::SendData(Screens::GameScreen, BoosterState{7, true, StatType::MoveSpeed, 30, timeLeft});
+        app->RunFrames();
+        EXPECT_EQ(Sees(label), shown);
+    }
+    UIEvents::SendData(Screens::GameScreen, BoosterState{.instanceID = 7});
+    app->RunFrames();
+    EXPECT_TRUE(Scenes::FindAll<UIBoosterPanelItem>().empty());
+}
+
 TEST_F(Errands, TheBarTeachesTheJoystickOnce) {
     EXPECT_TRUE(Sees("Drag anywhere to move"));
     Play("stick 1 0\nwait 0.1\nstick off");
