@@ -123,6 +123,21 @@ TEST_F(Errands, ALaterBoosterTakesAFinishedAdAndItsBoostEndsWithIt) {
     EXPECT_TRUE(Scenes::FindAll<UIBoosterPanelItem>().empty());
 }
 
+TEST_F(Errands, ABoosterTouchedAgainWhileItsCardClosesOffersACardThatWorks) {
+    const float speed = Speed();
+    StepOn("SpeedBooster");
+    ASSERT_TRUE(Sees("Free"));
+    Node& player = RequiredService<PlayerCtrl>().GetNode();
+    const Vec3 pad = player.Position();
+    player.SetPosition({});
+    app->RunFrames(4);
+    player.SetPosition(pad);
+    app->RunSeconds(1);
+    ASSERT_TRUE(IsOffered());
+    Play("tap AdBooster\nawait Rewarded_Received:booster-reward\nwait 1");
+    EXPECT_GT(Speed(), speed);
+}
+
 TEST_F(Errands, AnOfferWindowWithoutAHubAnswersOnceAndHides) {
     app->Spawn("bench/BareWindows");
     app->RunFrames(2);
