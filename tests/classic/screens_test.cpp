@@ -3,6 +3,7 @@
 #include "classic/boosters/ui_booster_view.h"
 #include "classic/scene/tarven_scene_ctrl.h"
 #include "classic_fixture.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "model/boosters/ad_booster_component.h"
 #include "model/shop/player_upgrade_shop_so.h"
 #include "playtest/ear.h"
+#include "playtest/onlooker.h"
 
 namespace test {
 namespace {
@@ -53,9 +55,34 @@ TEST_F(ClassicScreens, ABoostIsOfferedTakenListedAndRunsOut) {
     EXPECT_TRUE(Sees("0:07"));
     EXPECT_FALSE(Pad().Booster() || IsOpen(Screens::ADBoosterOffser));
 
+    // Its last fraction of a second runs with no timer, rather than one that reads 0:00.
+    ASSERT_TRUE(app->RunUntil(
+        [] {
+            const auto* view = Scenes::Find<UIBoosterView>();
+            return !view || !view->GetNode().IsActive();
+        },
+        8));
+    EXPECT_FLOAT_EQ(Stat(StatType::MoveSpeed), speed * 1.35F);
+    EXPECT_FALSE(Sees("0:00"));
     app->RunSeconds(8);
     EXPECT_EQ(Stat(StatType::MoveSpeed), speed);
     EXPECT_FALSE(Scenes::Find<UIBoosterView>());
+}
+
+TEST_F(ClassicScreens, ABoostCardStillSlidingInTakesATapWhereItWasSeen) {
+    constexpr int kFinger = 7;
+    Launch();
+    Pad().Booster()->Init(haste);
+    StepTo(Pad().GetNode().Position());
+    ASSERT_TRUE(app->RunUntil([] { return IsOpen(Screens::ADBoosterOffser); }, 2));
+    app->RunSeconds(0.15F);
+    const auto button = playtest::Onlooker().Find("WatchForBoost");
+    ASSERT_TRUE(button && button->usable && !button->covered);
+    InputFeed::PointerDown(kFinger, button->position);
+    app->RunSeconds(0.3F);
+    InputFeed::PointerUp(kFinger, button->position);
+    app->RunSeconds(0.5F);
+    EXPECT_EQ(app->Logged("rewarded REWARD_GAME_TEMP_STAT_BOOST"), 1);
 }
 
 TEST_F(ClassicScreens, AFailedAdCostsTheBoosterAndShowsANoticeThatGoesByItself) {

@@ -123,6 +123,21 @@ TEST_F(Errands, ALaterBoosterTakesAFinishedAdAndItsBoostEndsWithIt) {
     EXPECT_TRUE(Scenes::FindAll<UIBoosterPanelItem>().empty());
 }
 
+TEST_F(Errands, ABoosterTouchedAgainWhileItsCardClosesOffersACardThatWorks) {
+    const float speed = Speed();
+    StepOn("SpeedBooster");
+    ASSERT_TRUE(Sees("Free"));
+    Node& player = RequiredService<PlayerCtrl>().GetNode();
+    const Vec3 pad = player.Position();
+    player.SetPosition({});
+    app->RunFrames(4);
+    player.SetPosition(pad);
+    app->RunSeconds(1);
+    ASSERT_TRUE(IsOffered());
+    Play("tap AdBooster\nawait Rewarded_Received:booster-reward\nwait 1");
+    EXPECT_GT(Speed(), speed);
+}
+
 TEST_F(Errands, AnOfferWindowWithoutAHubAnswersOnceAndHides) {
     app->Spawn("bench/BareWindows");
     app->RunFrames(2);
@@ -144,6 +159,24 @@ TEST_F(Errands, ThePanelShowsAStatThatIsNotOnSaleAndSurvivesACleanUp) {
         Oxa::ItemsPool<UIBoosterPanelItem>::Instance().ReturnAllToPool();
     }
     UIEvents::SendData(Screens::GameScreen, BoosterState{.instanceID = 1});
+}
+
+TEST_F(Errands, ABoostersTimerLeavesTheScreenRatherThanRead0_00) {
+    struct Case {
+        float timeLeft;
+        const char* label;
+        bool shown;
+    };
+    for (const auto& [timeLeft, label, shown] :
+         {Case{2.5F, "0:02", true}, Case{1, "0:01", true}, Case{0.4F, "0:00", false}, Case{0.01F, "0:00", false}}) {
+        SCOPED_TRACE(timeLeft);
+        UIEvents::SendData(Screens::GameScreen, BoosterState{7, true, StatType::MoveSpeed, 30, timeLeft});
+        app->RunFrames();
+        EXPECT_EQ(Sees(label), shown);
+    }
+    UIEvents::SendData(Screens::GameScreen, BoosterState{.instanceID = 7});
+    app->RunFrames();
+    EXPECT_TRUE(Scenes::FindAll<UIBoosterPanelItem>().empty());
 }
 
 TEST_F(Errands, TheBarTeachesTheJoystickOnce) {

@@ -1,3 +1,5 @@
+#include "engine/render/world_text.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "events/ui_events.h"
 #include "model/economy/currencies.h"
@@ -87,9 +89,22 @@ TEST_F(NextLevelWindow, ItFadesInWhileTimeStandsStill) {
     EXPECT_TRUE(CanTap("Continue"));
 }
 
+TEST_F(NextLevelWindow, FadesInOnlyOnceTheCreaturesLevelUpHasRisenAndGone) {
+    RunSeconds(3);
+    Level().LevelUp();
+    const auto levelUpShown = [] {
+        return std::ranges::any_of(Scenes::FindAll<WorldText>(), [](const WorldText* text) {
+            return text->GetText() == "LEVEL UP!" && text->GetNode().IsActiveInHierarchy();
+        });
+    };
+    EXPECT_TRUE(levelUpShown());
+    ASSERT_TRUE(RunUntil([] { return Window().GetComponent<ui::CanvasGroup>()->Alpha() > 0; }, 3));
+    EXPECT_FALSE(levelUpShown()) << "it would rise behind the ribbon";
+}
+
 TEST_F(NextLevelWindow, ClosedInMidFadeItDoesNotPauseTheNextStage) {
     Level().LevelUp();
-    RunSeconds(1.2F);
+    RunSeconds(1.6F);
     GoOn();
     RunSeconds(2);
     EXPECT_EQ(Time::Scale(), 1);

@@ -1,5 +1,6 @@
 #include "pivot_ui/offers/ui_interactive_reward.h"
 #include "pivot_ui/shop_fixture.h"
+#include "playtest/onlooker.h"
 
 namespace Tarvenhold::Pivot {
 namespace {
@@ -67,6 +68,21 @@ TEST_F(Offers, ABoostEndsWithItsTimeOrWithTheStage) {
         ShowGameScreen();
         EXPECT_EQ(Stat(StatType::Damage), 10);
         EXPECT_FALSE(ShownBoost().isBoostActive);
+    }
+}
+
+TEST_F(Offers, ExperienceSaysSoAndCoinsDoNot) {
+    const auto showsXp = [] {
+        const auto labels = playtest::Onlooker().Labels();
+        return std::ranges::any_of(labels, [](std::string_view label) { return label.ends_with(" XP"); });
+    };
+    for (const auto& [offers, isExp] : {std::pair{"[{rewardType: Exp, percentOfPlayerMaxEXP: 0.5}]", true},
+                                        std::pair{"[{rewardType: Currency, percentOfP1MaxEXP: 0.25}]", false}}) {
+        Launch({.level = 2, .offers = offers});
+        ASSERT_TRUE(IsPreviewShown());
+        EXPECT_EQ(showsXp(), isExp) << "in the preview of " << offers;
+        ASSERT_TRUE(Tap("Gift"));
+        EXPECT_EQ(showsXp(), isExp) << "in the full offer of " << offers;
     }
 }
 

@@ -1,6 +1,9 @@
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/text.h"
 #include "events/event_aggregator.h"
 #include "pivot/enemies/enemy_events.h"
+#include "pivot_ui/rage/ui_rage_mode_charge_reward.h"
 #include "pivot_ui/shop_fixture.h"
 #include "sdk/offline/placeholder_ads.h"
 #include "services/ads/ad_service.h"
@@ -139,11 +142,22 @@ TEST_F(Rage, WithoutAChargeTheButtonWaitsForAnAd) {
 }
 
 TEST_F(Rage, ChargesAreSoldForAdsThatPlay) {
+    // The rage button is still locked: the offer itself counts what is held.
+    const auto held = [] {
+        return Scenes::Find<UIRageModeChargeReward>()
+            ->GetNode()
+            .FindDescendant("Held")
+            ->GetComponent<ui::Text>()
+            ->GetText();
+    };
     Launch();
     OpenShopWith(50);
+    EXPECT_EQ(held(), "1");
     ASSERT_TRUE(Tap("ChargeOffer"));
     WatchAd();
     EXPECT_EQ(Prefs::GetInt("RageModeCharges"), 2);
+    EXPECT_EQ(held(), "2");
+    EXPECT_FALSE(Sees("Rage"));
 
     sdk::PlaceholderAds::Instance().SetBehaviour(sdk::AdBehaviour::FailShow);
     ASSERT_TRUE(Tap("ChargeOffer"));

@@ -86,13 +86,18 @@ TEST_F(StatShop, EveryPurchaseRefusalAndClickIsHeardWhileTheGameStandsStill) {
     EXPECT_TRUE(playing("window_close"));
 }
 
-TEST_F(StatShop, GrantsOneFreeLevelWhileHidden) {
+TEST_F(StatShop, GrantsOneFreeLevelWhileHiddenAndItsIconSaysSo) {
     Launch();
-    for (const auto& [stat, value, damage] :
-         {std::tuple{StatType::Damage, 0.9F, 10}, std::tuple{StatType::Hp, 1.0F, 10},
-          std::tuple{StatType::Damage, 3.0F, 15}}) {
+    const auto iconScale = [this] { return app->Find("Upgrades").Children().back()->LocalScale().x; };
+    for (const auto& [stat, value, damage, pops] :
+         {std::tuple{StatType::Damage, 0.9F, 10, false}, std::tuple{StatType::Hp, 1.0F, 10, false},
+          std::tuple{StatType::Damage, 3.0F, 15, true}}) {
         UIEvents::SendData(Screens::PStatsShop, StatsLayer::StatData{stat, value});
         EXPECT_EQ(Stat(StatType::Damage), damage) << value;
+        app->RunFrames(6);
+        EXPECT_EQ(iconScale() != 1, pops) << value;
+        app->RunSeconds(1);
+        EXPECT_EQ(iconScale(), 1);
     }
     EXPECT_EQ(DamageIconLevel(), "2");
 }

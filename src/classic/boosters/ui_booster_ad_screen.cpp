@@ -90,9 +90,11 @@ void UIBoosterADScreen::Slide(bool isShow) {
 Routine UIBoosterADScreen::MoveFromTo(Handle<Node> target, bool isShow) {
     const Curve& curve = isShow ? showCurve : hideCurve;
     const float duration = curve.keys.empty() ? 0 : curve.keys.back().time;
-    for (float t = 0; t <= duration; t += Time::Delta()) {
+    for (float t = 0; t <= duration;) {
         target->SetLocalPosition(Flat(target->LocalPosition()) + kUp * curve.Evaluate(t));
         co_await NextFrame();
+        // A finger on one of its buttons holds the card where the finger found it, so that the tap lands.
+        if (!isShow || !(showADBtn->IsHeld() || closeBtn->IsHeld())) t += Time::Delta();
     }
     if (!isShow) HideWindow();
 }

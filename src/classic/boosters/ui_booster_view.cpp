@@ -35,8 +35,11 @@ void UIBoosterView::Init(const BoostData& boost, BoostersContext& boosters) {
 }
 
 void UIBoosterView::Tick() {
-    if (const float* left = boostersContext->BoosterToDuration().Find(context))
-        timerText->SetText(GetTextFromSeconds(ToInt(*left)));
+    const float* left = boostersContext->BoosterToDuration().Find(context);
+    if (!left) return;
+    // A boost in its last fraction of a second would read 0:00, and may stay so while time stands still.
+    GetNode().SetActive(ToInt(*left) > 0);
+    timerText->SetText(GetTextFromSeconds(ToInt(*left)));
 }
 
 const std::string& UIBoosterView::GetTextFromSeconds(int seconds) {

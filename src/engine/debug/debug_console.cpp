@@ -17,8 +17,9 @@ struct Console : Tracked {
     void Draw(Gui& gui) {
         const Vec2 size = Gui::Size();
         if (shown) DrawPanel(gui, size);
-        // One button in one place, so that the finger which opened the panel can close it.
-        if (gui.ButtonAt({4, size.y - 44, 64, 40}, shown ? "Close" : "DBG", kTab)) shown = !shown;
+        // One button in one place, so that the finger which opened the panel can close it. Halfway down the left
+        // edge it lies over no button of the game's, which keep to the corners and the top.
+        if (gui.ButtonAt({4, size.y * 0.58F, 64, 40}, shown ? "Close" : "DBG", kTab)) shown = !shown;
     }
 
     void DrawPanel(Gui& gui, Vec2 size) {

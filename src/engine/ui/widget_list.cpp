@@ -102,7 +102,10 @@ void WidgetList::AddWorldCanvas(Canvas& canvas, const Mat4& worldToClip) {
         const Room room = Place(top.widgets, outer);
         top.paint.transform = node.DrawnMatrix();
         Scale(top.paint.transform, room.unit);
-        layers.push_back({top, room, canvas.SortingOrder(), origin.z});
+        // A thing that sorts by itself comes before or after the others by its order, and by distance among its equals.
+        const Canvas* own = top.widgets.canvas;
+        const int order = own && own->OwnSorting() ? own->SortingOrder() : canvas.SortingOrder();
+        layers.push_back({top, room, order, origin.z});
     };
 
     // A canvas with an extent or a graphic is one thing. Any other only hosts things, each at its own place.

@@ -29,6 +29,9 @@ void UIBoosterOfferScreen::OnOpen() {
 }
 
 void UIBoosterOfferScreen::OnOfferRequest(const BoosterOfferRequest& request) {
+    // A booster touched again while its card is closing opens the card again, which would otherwise close under
+    // the new offer and leave its buttons covered until then.
+    if (m_isCloseAnimPlaying) OnOpen();
     requestData = request;
     freeClaimBtn->GetNode().SetActive(request.isFreeOffer);
     rewardClaimBtn->GetNode().SetActive(!request.isFreeOffer);
@@ -60,6 +63,7 @@ void UIBoosterOfferScreen::CloseInternal(bool isSuccess) {
 }
 
 void UIBoosterOfferScreen::CloseOnAnimatedInternal() {
+    if (!m_isCloseAnimPlaying) return;  // opened again in the meantime
     m_CanCloseWindow = true;
     HideWindow();
 }

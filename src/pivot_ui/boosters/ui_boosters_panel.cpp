@@ -47,6 +47,8 @@ void UIBoosterPanelItem::ApplyStyle(Handle<ui::Sprite> picture, const IconStatSt
 }
 
 void UIBoosterPanelItem::Refresh(const BoosterState& state) {
+    // A boost in its last fraction of a second would read 0:00, and may stay so while time stands still.
+    GetNode().SetActive(ToInt(state.timeLeft) > 0);
     const float elapsed = state.duration - state.timeLeft;
     if (std::exchange(lastSeconds, ToInt(elapsed)) == ToInt(elapsed)) return;
     if (timeFillImage) timeFillImage->SetFillAmount(elapsed / state.duration);

@@ -112,7 +112,9 @@ void UIInteractiveReward::ShowOfferPreview(const OfferInfo& offer) const {
     previewOfferRewardText->SetEnabled(hasAmount);
     if (previewOfferRewardBg) previewOfferRewardBg->SetEnabled(hasAmount);
     previewOfferIco->SetSprite(IconOf(offer));
-    if (hasAmount) previewOfferRewardText->SetText(AmountText(rewardPreviewTextFormat));
+    if (!hasAmount) return;
+    const bool isExp = offer.rewardType == RewardType::Exp;
+    previewOfferRewardText->SetText(AmountText(isExp ? expTextFormat : rewardPreviewTextFormat));
 }
 
 void UIInteractiveReward::ShowOfferFull(const OfferInfo& offer) const {
@@ -122,7 +124,10 @@ void UIInteractiveReward::ShowOfferFull(const OfferInfo& offer) const {
     fullOfferRewardIco->SetSprite(IconOf(offer));
     fullOfferMaxText->SetEnabled(isStat);
     fullOfferForNSecText->SetEnabled(isStat);
-    if (!isStat) return fullOfferText->SetText(AmountText(rewardFullTextFormat));
+    if (!isStat) {
+        const bool isExp = offer.rewardType == RewardType::Exp;
+        return fullOfferText->SetText(AmountText(isExp ? expTextFormat : rewardFullTextFormat));
+    }
 
     fullOfferText->SetText(StatTypeEx::GetFullName(offer.statType));
     fullOfferForNSecText->SetText(Format(rewardFullForNSecFormat, offer.duration));

@@ -111,12 +111,14 @@ private:
     std::string rewardPreviewTextFormat = "{0}";
     std::string rewardFullTextFormat = "+{0}";
     std::string rewardFullForNSecFormat = "For {0} Sec";
+    /// Experience shows with a word, in the preview and the full offer: its star alone reads as coins.
+    std::string expTextFormat = "+{0} XP";
     /// As players count levels, from 1.
     int openAtPlayerLevel = 3;
     ENGINE_FIELDS(UIInteractiveReward, context, previewGO, previewOfferRewardText, previewOfferRewardBg,
                   previewShowOfferBtn, previewfillImage, previewOfferIco, fullOfferGO, fullOfferWatchADBtn,
                   fullOfferCloseBtn, fullOfferRewardIco, fullOfferMaxText, fullOfferForNSecText, fullOfferText,
-                  expOfferSprite, rewardPreviewTextFormat, rewardFullTextFormat, rewardFullForNSecFormat,
+                  expOfferSprite, rewardPreviewTextFormat, rewardFullTextFormat, rewardFullForNSecFormat, expTextFormat,
                   openAtPlayerLevel)
 };
 

@@ -20,6 +20,7 @@ void UIRageModeChargeReward::OnCreated() {
 
 void UIRageModeChargeReward::OnOpen() {
     offerDescText->SetText(offerDescFormat);
+    ShowCharges();
 }
 
 void UIRageModeChargeReward::OnAdReadyChanged(bool ready) {
@@ -35,7 +36,12 @@ void UIRageModeChargeReward::OnRewardClick() {
 
 void UIRageModeChargeReward::OnAdCompleted() {
     _rageModeReward->AddCharge();
+    ShowCharges();
     Log::Info("Rage Mode Charge added successfully.");
+}
+
+void UIRageModeChargeReward::ShowCharges() const {
+    if (chargesText && _rageModeReward) chargesText->SetText(std::to_string(_rageModeReward->Charges()));
 }
 
 void UIRageModeChargeReward::OnAdFailed() {

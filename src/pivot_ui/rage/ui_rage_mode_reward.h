@@ -31,6 +31,7 @@ public:
     static constexpr std::string_view TUTORIAL_SAVE_KEY = "RageModeTutorialTriggered";
 
     void AddCharge() { SetCharges(_currentCharges + 1); }
+    int Charges() const { return _currentCharges; }
     /// Ends a running rage, and starts the cooldown.
     void InterruptRageMode();
     engine::Handle<engine::ui::Button> RageModeButton() const { return _rageModeButton; }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "events/ui_events.h"
 #include "model/economy/currencies.h"
@@ -37,6 +38,7 @@ void UIUpgradesView::OnCreated() {
         icon->Init(*upgrade);
         icon->Button()->clicked.Add(this, &UIUpgradesView::OpenShop_Click);
     }
+    pops.resize(statsList.size());
     RefreshLevels();
 }
 
@@ -47,6 +49,23 @@ void UIUpgradesView::OnOpen() {
 
 void UIUpgradesView::OnClose() {
     shopContext->OnStatUpgraded.Remove(this, &UIUpgradesView::OnStatUpgraded);
+}
+
+void UIUpgradesView::OnStatUpgraded(StatType stat) {
+    RefreshLevels();
+    for (size_t i = 0; i < statsList.size(); ++i) {
+        if (statsList[i]->StatType() == stat) Pop(i);
+    }
+}
+
+void UIUpgradesView::Pop(size_t index) {
+    constexpr float kSeconds = 0.6F;
+    const Shake kSwell{.strength = Vec3(0.45F), .vibrato = 5};
+    Node& icon = statsList[index]->GetNode();
+    // A pop that starts over another would end on the other's swollen size.
+    pops[index].Kill();
+    icon.SetLocalScale(Vec3(1));
+    pops[index] = Tweens::ShakeScale(icon, kSeconds, kSwell).SetUnscaled();
 }
 
 void UIUpgradesView::RefreshLevels() {

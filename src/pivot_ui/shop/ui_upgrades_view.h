@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "events/windows/window_handlers.h"
 #include "pivot/level/upgrade_row.h"
 
@@ -25,11 +26,15 @@ private:
     void OnOpen() override;
     void OnClose() override;
 
-    void OnStatUpgraded(StatType) { RefreshLevels(); }
+    void OnStatUpgraded(StatType stat);
     void RefreshLevels();
+    /// A level that comes from a meal, and not from the shop, would otherwise change unseen.
+    void Pop(size_t index);
     void OpenShop_Click();
 
     std::vector<engine::Handle<UIUpgradeStatIco>> statsList;
+    /// One for each icon.
+    std::vector<engine::Tween> pops;
     engine::Handle<StatsShopContext> shopContext;
     engine::Handle<Currencies> currencies;
 

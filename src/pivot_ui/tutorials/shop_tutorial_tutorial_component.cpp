@@ -53,6 +53,7 @@ void ShopTutorialTutorialComponent::OnShopOpened() {
 
 void ShopTutorialTutorialComponent::PointAtUpgrade() {
     SetFinger(fingerTransform, point2);
+    if (hint && hintInShop) hint->SetParent(hintInShop.Get(), Keep::Local);
     if (!currencies) return;
     LiftButton(upgradeButton->GetNode(), *buttonPlaceholder, Keep::World);
     moveNext = false;

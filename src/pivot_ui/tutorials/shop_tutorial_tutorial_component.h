@@ -36,6 +36,9 @@ private:
     engine::Handle<engine::Node> fingerTransform;
     engine::Handle<engine::Node> point1;
     engine::Handle<engine::Node> point2;
+    /// The hint moves to this place once the shop is open, so that it lies over none of the shop's rows.
+    engine::Handle<engine::Node> hint;
+    engine::Handle<engine::Node> hintInShop;
     CurrencyType currencyType = CurrencyType::Soft;
     engine::Handle<engine::ui::Image> darkBackground;
     engine::Handle<engine::Node> buttonPlaceholder;
@@ -43,8 +46,8 @@ private:
     float targetTimeScale = 0;
     float darkeningDuration = 1;
     float targetAlpha = 1;
-    ENGINE_FIELDS(ShopTutorialTutorialComponent, fingerTransform, point1, point2, currencyType, darkBackground,
-                  buttonPlaceholder, slowdownDuration, targetTimeScale, darkeningDuration, targetAlpha)
+    ENGINE_FIELDS(ShopTutorialTutorialComponent, fingerTransform, point1, point2, hint, hintInShop, currencyType,
+                  darkBackground, buttonPlaceholder, slowdownDuration, targetTimeScale, darkeningDuration, targetAlpha)
 };
 
 }  // namespace Tarvenhold::Pivot

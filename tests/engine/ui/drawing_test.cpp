@@ -96,6 +96,26 @@ children: [{name: Fill, components: [Rect: {position: [0, 10], size: [20, 4]}, I
     EXPECT_THAT(list.Vertices()[0].position, test::IsNear({-0.1f, 0.08f, 299 / 300.0f}));
 }
 
+TEST(Drawing, AWorldThingThatSortsByItselfDrawsOverNearerOnes) {
+    test::TestApp app(
+        {.files = {{"World.yaml", "components: [Canvas: {space: World}]"},
+                   {"Bar.yaml", "components: [Rect: {size: [20, 4]}, Image]"},
+                   {"Own.yaml", "{base: /Bar, components: [Canvas: {space: World, ownSorting: true, order: 1}]}"}}});
+    Node& canvas = app.Spawn("World");
+    const auto put = [&](const char* what, float depth) {
+        return Instantiate(*Content::Find<Node>(what), Vec3(0, 0, depth), Quat(1, 0, 0, 0), &canvas);
+    };
+    const Node* own = put("Own", 0.9F);
+    const Node* far = put("Bar", 0.8F);
+    const Node* near = put("Bar", 0.2F);
+    app.RunFrames();
+    WidgetList widgets;
+    widgets.CollectWorld(Mat4(1));
+    std::vector<const Node*> order;
+    for (const ShownWidget& shown : widgets.Shown()) order.push_back(shown.node);
+    EXPECT_THAT(order, testing::ElementsAre(far, near, own));
+}
+
 TEST(Atlas, PatchesNeverOverlapAndSpillOntoNewPages) {
     Atlas atlas;
     for (int i = 0; i < 60; ++i) {
