@@ -111,6 +111,38 @@ TEST_F(ClassicPlayer, AClosedGateStopsItAndAnOpenOneDoesNot) {
     EXPECT_THAT(Player().Position(), IsNear(held));
 }
 
+TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
+    struct Case {
+        const char* name;
+        Vec3 from;
+        Vec2 stick;
+        bool gateOpen;
+        /// Where it must have got to, along x or z.
+        int axis;
+        float beyond;
+    };
+    const Case cases[] = {
+        {"meets the converter off centre from the gate", {-3, 0, 8}, {0, -1}, false, 2, 2},
+        {"meets the converter square on", {-3.4F, 0, 8}, {0, -1}, false, 2, 2},
+        {"meets the converter from the yard", {-3, 0, 1}, {0, 1}, false, 2, 8},
+        {"presses along the fence past a shut gate", {-6, 0, 8.5F}, {1, 1}, false, 0, 2},
+        {"and back the other way", {6, 0, 8.5F}, {-1, 1}, false, 0, -2},
+        {"and outside it", {-6, 0, 11.5F}, {1, -1}, false, 0, 2},
+        {"at a gate that is turned", {8.5F, 0, -6}, {1, 1}, false, 2, 2},
+        {"goes round the fence's end into an open gate", {-6, 0, 8.5F}, {1, 1}, true, 2, 12},
+    };
+    for (const Case& each : cases) {
+        Launch();
+        Player().GetPlayerAttack().SetCanInitiateAttack(false);
+        if (each.gateOpen) app->Get<Gate>("GardenGate").SetOpen(true);
+        StepTo(each.from);
+        Do(fmt::format("stick {} {}\nwait 3", each.stick.x, each.stick.y));
+        const float reached = Player().Position()[each.axis];
+        EXPECT_TRUE(each.beyond > each.from[each.axis] ? reached > each.beyond : reached < each.beyond)
+            << each.name << ": held at " << testing::PrintToString(Player().Position());
+    }
+}
+
 TEST_F(ClassicPlayer, EverySkinCanBeWornAndHunts) {
     Launch();
     for (PlayerSkins skin : EnumValues<PlayerSkins>()) {

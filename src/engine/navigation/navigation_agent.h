@@ -28,6 +28,7 @@ private:
     void OnEnable() override;
     std::optional<MeshPlace> CurrentPlace() const;
     MeshPlace Stride(const NavigationMesh& mesh, const MeshPlace& from, Vec3 offset) const;
+    MeshPlace Slide(const NavigationMesh& mesh, const MeshPlace& from, Vec3 offset) const;
     Vec3 ClearOfObstacles(Vec3 point) const;
     void PutAt(const MeshPlace& place);
 

@@ -134,7 +134,9 @@ void Baker::AddColumns(ColliderShape shape, bool walkable) {
 void Baker::BuildPolygons() {
     constexpr int kSmallestIsland = 16;
     constexpr int kSmallestRegion = 400;
-    constexpr float kEdgeError = 1.1F;
+    // In cells. A looser outline bends a wall's edge as it nears a corner, and leaves a step where a gate's obstacle
+    // meets it.
+    constexpr float kEdgeError = 0.5F;
     constexpr int kLongestEdge = 64;
     constexpr float kCellsPerHeightSample = 6;
 

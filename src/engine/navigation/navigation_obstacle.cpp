@@ -14,10 +14,15 @@ Vec3 NavigationObstacle::PushOut(Vec3 feet, float radius, float height) const {
     if (middle.y + half.y <= feet.y + kAnkleHeight || middle.y - half.y >= feet.y + height) return feet;
 
     // So tall that the nearest way out is never upwards.
-    const ColliderShape column{.kind = ColliderShape::Kind::Box,
-                               .center = {middle.x, feet.y, middle.z},
-                               .rotation = LookRotation(Flat(GetNode().Forward())),
-                               .halfCore = {half.x, half.x + half.z + 1, half.z}};
+    const float tall = half.x + half.z + 1;
+    const ColliderShape column = round ? ColliderShape{.kind = ColliderShape::Kind::Capsule,
+                                                       .center = {middle.x, feet.y, middle.z},
+                                                       .halfCore = {0, tall, 0},
+                                                       .radius = half.x}
+                                       : ColliderShape{.kind = ColliderShape::Kind::Box,
+                                                       .center = {middle.x, feet.y, middle.z},
+                                                       .rotation = LookRotation(Flat(GetNode().Forward())),
+                                                       .halfCore = {half.x, tall, half.z}};
     return column.PushOut(feet, radius);
 }
 

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// An upright box that agents cannot enter while it is enabled, such as a gate. It follows its node, so it also lets
-/// them pass once it has sunk below their feet or risen over their heads.
+/// An upright box that agents cannot enter while it is enabled, such as a gate, or with `round` an upright post
+/// that they walk round. It follows its node, so it also lets them pass once it has sunk below their feet or risen
+/// over their heads.
 class NavigationObstacle final : public Component {
 public:
     /// The nearest place on the same level where an agent that stands at `feet` is clear of the box.
@@ -17,7 +18,10 @@ private:
 
     Vec3 center;
     Vec3 size{1};
-    ENGINE_FIELDS(NavigationObstacle, center, size)
+    /// A post of diameter `size.x`. The mesh is baked without it, so that nothing flattens its sides: an agent that
+    /// meets it off centre slides round it.
+    bool round = false;
+    ENGINE_FIELDS(NavigationObstacle, center, size, round)
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace {
 
 using test::IsNear;
 
-/// A yard with a thin wall across it at z = 5, and a gate in the wall's gap from x = -2 to 2.
+/// A yard with a thin wall across it at z = 5, a gate in the wall's gap from x = -2 to 2, and a post before the wall.
 constexpr const char* kYard = R"(
 scene: Yard
 objects:
@@ -22,6 +22,7 @@ objects:
   - name: Gate
     position: [0, 1, 5]
     components: [NavigationObstacle: {size: [4, 2, 0.2]}, BoxCollider: {size: [4, 2, 0.2]}]
+  - {name: Post, position: [-5, 1, 0], components: [NavigationObstacle: {size: [2, 2, 2], round: true}]}
 )";
 
 class NavigationTest : public testing::Test {
@@ -57,8 +58,9 @@ TEST_F(NavigationTest, AnAgentSnapsOntoTheMeshWhenEnabledEvenAsTheScenesFirstObj
     EXPECT_FALSE(Agent().IsOnMesh());
 }
 
-TEST_F(NavigationTest, AnAgentSlidesAlongWallsClimbsRampsAndStopsAtTheEdge) {
+TEST_F(NavigationTest, AnAgentSlidesAlongWallsAndRoundPostsClimbsRampsAndStopsAtTheEdge) {
     EXPECT_THAT(Walk({0, 0, 0}, {-3, 0, -2}), IsNear({-3, 0, -2}));
+    EXPECT_GT(Walk({-5.2F, 0, -4}, {0, 0, 12}).z, 4) << "held by the post";
     EXPECT_THAT(Walk({6, 0, 3}, {6, 0, 6}), IsNear({12, 0, 4.2F}, 0.3F));
     EXPECT_THAT(Walk({0, 0, 0}, {0, 0, -50}), IsNear({0, 0, -19.3F}, 0.3F));
     EXPECT_THAT(Walk({-12, 0, -14}, {0, 0, 8}), IsNear({-12, 1.17F, -6}, 0.15F));

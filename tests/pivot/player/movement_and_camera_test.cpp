@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "model/required_service.h"
 #include "pivot/arena.h"
+#include "pivot/interactive/interactive_objects_manager.h"
 #include "pivot/player/align_to_ground_on_awake.h"
 #include "pivot/player/camera_ctrl.h"
 
@@ -47,6 +48,49 @@ TEST(Movement, ScalesBySpeedAndTurnsWithTheTravel) {
 
     movement.RotateXZ({1, 50, -1}, 90, 1);
     EXPECT_NEAR(heading(), 90, 0.1F);
+}
+
+// An open pen round (0, 6): its sides stand at x = -3 and 3 and its back at z = 8.5; its front, at z = 3.5, has a
+// door between x = -1.7 and 1.7. A stage's wall faces the middle along z = 22.
+TEST(Movement, TheCreatureSlidesAlongWallsRoundPostsAndThroughTheDoorAtEverySize) {
+    struct Case {
+        const char* name;
+        /// It starts at `from` + `byRadius` times its radius.
+        Vec2 from;
+        Vec2 byRadius;
+        Vec2 stick;
+        /// Where it must have got to, along x (0) or z (1).
+        int axis;
+        float beyond;
+    };
+    const Case cases[] = {
+        {"round a corner post that it meets off centre", {-3.2F, 0}, {-0.3F, 0}, {0, 1}, 1, 10},
+        {"along the front and in at the door", {-6, 0}, {}, {1, 0.6F}, 1, 4},
+        {"out of a far corner along the back", {2.8F, 8.3F}, {-1, -1}, {-1, 0.5F}, 0, -1},
+        {"along the inside of the front and out at the door", {2.8F, 3.7F}, {-1, 1}, {-1, -0.5F}, 1, 3},
+        {"along a stage's wall", {0, 18}, {}, {1, 0.5F}, 0, 6},
+    };
+    // The sizes in the stages that have pens, and the largest, which rage brings.
+    for (const float size : {1.0F, 2.1F, 2.1F * 1.35F}) {
+        Arena arena;
+        Oxa::ServicesStorage::Register<InteractiveObjectsManager>(MakeSaved<InteractiveObjectsManager>());
+        PlayerCtrl& player = arena.StartPlayer();
+        arena.Spawn("pivot/interactive/gates/KeyPen").SetPosition({0, 0, 6});
+        arena.Find("Bar").SetActive(false);
+        arena.Spawn("pivot/stages/grounds/Wall");
+        arena.Find("Model").SetLocalScale(Vec3(size));
+        for (const Case& each : cases) {
+            const Vec2 from = each.from + each.byRadius * 0.48F * size;
+            player.GetNode().SetPosition({from.x, player.Position().y, from.y});
+            player.GetComponent<RigidBody>()->SetVelocity({});
+            for (int frame = 0; frame < 240; ++frame) arena.Steer(each.stick);
+
+            const Vec2 reached(player.Position().x, player.Position().z);
+            EXPECT_TRUE(each.beyond > from[each.axis] ? reached[each.axis] > each.beyond
+                                                      : reached[each.axis] < each.beyond)
+                << each.name << " at size " << size << ": held at " << testing::PrintToString(player.Position());
+        }
+    }
 }
 
 TEST(GroundAlignment, RestsTheSphereOnGroundThatItFinds) {
