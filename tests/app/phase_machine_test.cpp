@@ -31,16 +31,23 @@ constexpr const char* kThreePhases =
     "{type: NamedPhase, name: C}]}";
 
 struct Game : test::TestApp {
-    explicit Game(const std::string& phases = kThreePhases, const fs::path& folder = {}, bool debug = false)
+    explicit Game(const std::string& phases = kThreePhases, const fs::path& folder = {}, bool debug = false,
+                  std::map<std::string, std::string> files = {})
         : TestApp({.types = {app::RegisterGameTypes, test::TypesOf<NamedPhase>},
-                   .files = {{"First.yaml",
-                              "{scene: First, objects: [components: [Master: {_gameData: {base: "
-                              "/framework/data/GameData, _phases: " +
-                                  phases + "}}]]}"}},
+                   .files = WithFirstScene(phases, std::move(files)),
                    .contentFolder = test::ContentFolder(),
                    .dataFolder = folder,
                    .debugConsole = debug}) {
         LoadScene("First");
+    }
+
+    static std::map<std::string, std::string> WithFirstScene(const std::string& phases,
+                                                             std::map<std::string, std::string> files) {
+        files["First.yaml"] =
+            "{scene: First, objects: [components: [Master: {_gameData: {base: "
+            "/framework/data/GameData, _phases: " +
+            phases + "}}]]}";
+        return files;
     }
 
     void Play(std::string_view script) {
@@ -119,6 +126,30 @@ TEST(PhaseMachine, RefusesAnEndOfNoKindAndAnImpossibleIndex) {
     EXPECT_EQ(game.Logged("[warning]"), 2);
     level.EndModuleAndLoadPhaseByIndex(EndModuleType::Pass, 2);
     game.Play("await level-started 2");
+}
+
+TEST(PhaseMachine, RefusesAPhaseListWithoutLevels) {
+    EXPECT_THAT([] { Game empty("{Levels: []}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("First.yaml:1: Levels is empty")));
+}
+
+TEST(PhaseMachine, GoesOnWithoutTheScreensThatContentLacks) {
+    std::string phaser = Files::Read(test::ContentFolder() / "Phaser.yaml").value();
+    const std::string defaults = "/framework/screens/Defaults";
+    phaser.replace(phaser.find(defaults), defaults.size(), "/Sparse");
+    Game game(kThreePhases, {}, false,
+              {{"Phaser.yaml", phaser},
+               {"Sparse.yaml",
+                "{asset: DefaultScreensDatabase, _data: [{ScreenType: Loading, Screen: "
+                "/framework/screens/Loading}, {ScreenType: Win, Screen: /framework/screens/Intro}]}"}});
+    game.AwaitLevel().EndModule(EndModuleType::Win);
+    game.AwaitLevel().EndModule(EndModuleType::Lose);
+    game.AwaitLevel();
+    EXPECT_EQ(game.Logged("level-started 1"), 2);
+    EXPECT_EQ(game.Logged("[error] There is no Intro screen"), 1);
+    EXPECT_EQ(game.Logged("[error] There is no Lose screen"), 1);
+    EXPECT_EQ(game.Logged("[error] The default Win screen Intro is no AGameScreen; none is used"), 1);
+    EXPECT_EQ(game.Logged("[exception]"), 0);
 }
 
 TEST(PhaseMachine, CyclesThroughTheReusablePhasesOrStaysOnTheLast) {
