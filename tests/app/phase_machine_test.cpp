@@ -2,6 +2,7 @@
 #include "engine/debug/gui.h"
 #include "engine/input/screen.h"
 #include "engine/storage/files.h"
+#include "framework/data/objects_factory.h"
 #include "framework/demo/scene_ctrl.h"
 #include "framework/options/ui_options.h"
 #include "framework/phaser/first_load.h"
@@ -126,6 +127,20 @@ TEST(PhaseMachine, RefusesAnEndOfNoKindAndAnImpossibleIndex) {
     EXPECT_EQ(game.Logged("[warning]"), 2);
     level.EndModuleAndLoadPhaseByIndex(EndModuleType::Pass, 2);
     game.Play("await level-started 2");
+}
+
+TEST(ObjectsFactory, LoadsByPathAndGivesNullForWhatIsMissing) {
+    Game game;
+    const IFactory& factory = ObjectsFactory::Instance();
+    Node* phaser = factory.GetSceneObjectFromResources("Phaser", false);
+    ASSERT_TRUE(phaser);
+    EXPECT_TRUE(phaser->IsTemplate());
+    Node* copy = factory.GetSceneObjectFromResources("Phaser", true);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->IsTemplate());
+    EXPECT_FALSE(factory.GetSceneObjectFromResources("Nowhere", true));
+    EXPECT_TRUE(factory.GetGraphicObjectFromResources("ui/icons/coin"));
+    EXPECT_FALSE(factory.GetGraphicObjectFromResources("ui/icons/nowhere"));
 }
 
 TEST(PhaseMachine, RefusesAPhaseListWithoutLevels) {
