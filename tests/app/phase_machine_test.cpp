@@ -1,4 +1,5 @@
 #include "app/types.h"
+#include "engine/core/guard.h"
 #include "engine/debug/gui.h"
 #include "engine/input/screen.h"
 #include "engine/storage/files.h"
@@ -261,6 +262,32 @@ TEST(DebugOptions, TheLogShowsLinesWithoutTagsAndClosesFromItsTab) {
     })) << "the log covers the tab that closes it";
     game.Play("tap LOG\nwait 0.2");
     EXPECT_FALSE(shows("Saves: written"));
+}
+
+[[gnu::noinline]] void FailInsideAGuard() {
+    Guard(nullptr, [] { throw std::runtime_error("the lid jammed"); });
+}
+
+TEST(DebugOptions, ErrorsAndExceptionsUnfoldToTheirStackTraces) {
+    Game game(kThreePhases, {}, true);
+    game.AwaitLevel();
+    const auto shown = [](std::string_view start) -> std::string {
+        for (const Gui::Item& item : Gui::ShownItems()) {
+            if (item.text.starts_with(start)) return item.text;
+        }
+        return "";
+    };
+    Log::Error("the lid is stuck");
+    FailInsideAGuard();
+    game.Play("tap LOG\nwait 0.2\ntap Error:\ntap the lid jammed\nwait 0.2");
+    const std::string error = shown("the lid is stuck");
+    EXPECT_THAT(error, testing::StartsWith("the lid is stuck\nStack Trace:\n"));
+    EXPECT_THAT(error, testing::HasSubstr("ErrorsAndExceptionsUnfoldToTheirStackTraces"));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("ErrorLog"))) << "the viewer's own calls are left out";
+    const std::string exception = shown("\nStack Trace:\n");
+    EXPECT_THAT(exception, testing::HasSubstr("FailInsideAGuard"));
+    EXPECT_THAT(exception, testing::Not(testing::HasSubstr("LogCurrentException")));
+    game.TakeLog();
 }
 
 }  // namespace
