@@ -36,8 +36,12 @@ std::string StackTrace::ToText(std::string_view after) const {
     std::size_t first = 0;
     for (const void* address : frames) {
         const boost::stacktrace::frame frame(address);
-        if (!after.empty() && frame.name().find(after) != std::string::npos) first = lines.size() + 1;
-        lines.push_back(boost::stacktrace::to_string(frame));
+        std::string name = frame.name();
+        if (name.empty()) name = fmt::format("{}", address);
+        if (!after.empty() && name.find(after) != std::string::npos) first = lines.size() + 1;
+        // The name, and the place in the source where the build recorded one; the program's own path says nothing.
+        const std::size_t line = frame.source_line();
+        lines.push_back(line == 0 ? name : fmt::format("{} at {}:{}", name, frame.source_file(), line));
     }
     std::string text;
     for (std::size_t i = std::min(first, lines.size()); i < lines.size(); ++i) text += "\n" + lines[i];
