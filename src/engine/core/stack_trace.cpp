@@ -18,7 +18,8 @@ struct LineTrace {
 
 }  // namespace
 
-StackTrace StackTrace::Here() {
+// Never inlined, so that the frame it leaves out is its own.
+[[gnu::noinline]] StackTrace StackTrace::Here() {
     StackTrace trace;
     // One more than the caller wants: this function's own frame.
     for (const boost::stacktrace::frame& frame : boost::stacktrace::stacktrace(1, kDeepest)) {
