@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/guard.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -120,15 +121,12 @@ Definitions::Entry& Definitions::Expanded(const std::string& id, const Data& whe
     if (expanding >= kLongestChain) tooLong();
     entry.state = Entry::State::Expanding;
     int inside = 0;
-    struct Scope {
-        Definitions& definitions;
-        int* outer;
-        ~Scope() {
-            --definitions.expanding;
-            definitions.deepestInside = outer;
-        }
-    } scope{*this, std::exchange(deepestInside, &inside)};
+    int* const outer = std::exchange(deepestInside, &inside);
     ++expanding;
+    const ScopeExit restore([&] {
+        --expanding;
+        deepestInside = outer;
+    });
 
     const Data* base = entry.data.Find("base");
     if (const Data* scene = entry.data.Find("scene")) {
@@ -148,7 +146,7 @@ Definitions::Entry& Definitions::Expanded(const std::string& id, const Data& whe
     }
     entry.depth = inside + 1;
     if (entry.depth > kLongestChain) tooLong();
-    if (scope.outer) *scope.outer = std::max(*scope.outer, entry.depth);
+    if (outer) *outer = std::max(*outer, entry.depth);
     entry.state = Entry::State::Expanded;
     return entry;
 }
