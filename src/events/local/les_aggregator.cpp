@@ -1,5 +1,7 @@
 #include "events/local/les_aggregator.h"
 
+#include "engine/core/log.h"
+
 #include "events/local/les_container_base.h"
 #include "events/local/les_data_systems.h"
 #include "toolkit/utils/objects_utils.h"
@@ -93,6 +95,18 @@ void LESAggregator::RemoveAllComponents() {
     _childAgregators.clear();
     _enumListenersList.clear();
     LESComposite::RemoveAllComponents();
+}
+
+bool LESAggregator::Refuses(const ILESComponent& component) const {
+    // A hub above this one, taken in as a child, would make a ring that set-up and every raise go round for ever.
+    const auto* child = dynamic_cast<const LESAggregator*>(&component);
+    if (!child) return false;
+    for (const LESAggregator* above = ParentEventService(); above; above = above->ParentEventService()) {
+        if (above != child) continue;
+        Log::Error("{} can't take {} as a child: it is above it already", Describe(), child->Describe());
+        return true;
+    }
+    return false;
 }
 
 void LESAggregator::OnAddComponent(ILESComponent& component) {

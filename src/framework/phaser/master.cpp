@@ -14,7 +14,8 @@ void Master::OnCreate() {
 }
 
 void Master::Start() {
-    const Handle phaser = ObjectsFactory::Instance().GetGoFromResources("Phaser", true);
+    const IFactory& factory = ObjectsFactory::Instance();
+    const Handle phaser = factory.GetSceneObjectFromResources("Phaser", true);
     phaser->SetParent(&GetNode());
     phaser->SetLocalPosition({});
     Handle(phaser->GetComponent<PhaserObj>())->Init(_gameData.Get());

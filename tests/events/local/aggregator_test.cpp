@@ -145,6 +145,25 @@ TEST(Hub, RefusesNothingItselfAndRepeats) {
     EXPECT_EQ(hub.ComponentsCount(), 3);
 }
 
+TEST(Hub, OneAboveCannotBeTakenInAsAChild) {
+    Stage stage(R"(
+- name: A
+  components: [LESAggregator: {onActiveteAddComponentsList: ["A:Probe", "B:LESAggregator"]}, Probe: {events: [Cue.A]}]
+- name: B
+  components: [LESAggregator: {onActiveteAddComponentsList: ["B:Probe", "A:LESAggregator"]}, Probe: {events: [Cue.A]}]
+- {name: C, components: [LESAggregator: {onActiveteAddComponentsList: ["C:Probe"]}, Probe: {events: [Cue.A]}]}
+)");
+    EXPECT_THAT(
+        stage.TakeLog(),
+        ElementsAre("[error] LESAggregator of B can't take LESAggregator of A as a child: it is above it already"));
+    EXPECT_EQ(stage.Raise(Cue::A, "A"), "A B");
+
+    stage.Hub("B").AddComponent(&stage.Hub("C"));
+    stage.Hub("C").AddComponent(&stage.Hub("A"));
+    EXPECT_EQ(stage.TakeLog().size(), 1U);
+    EXPECT_EQ(stage.Raise(Cue::A, "A"), "A B C");
+}
+
 TEST(Hub, WhatIsDestroyedIsSkipped) {
     Stage stage(kTree);
     stage.Hub("Left").Destroy();
