@@ -194,8 +194,8 @@ void VosselSceneCtrl::OnUnloadScene(const OnChapterEnd&) {
     if (reqResetProgress) {
         FrameUpdates::Reset();
         StartOver(saves);
-    } else {
-        saves.Save();
+    } else if (saves.Save()) {
+        LevelTracking::EndProgressReset();
     }
     PlayerLevel().OnLevelChangedEvent.Remove(this, &VosselSceneCtrl::OnLevelChanged);
     Cleanup();
