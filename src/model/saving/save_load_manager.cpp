@@ -82,9 +82,7 @@ bool SaveLoadManager::Save() {
             StoredObject record = object.GetData();
             saveData->keyToData[key] = std::move(record);
         });
-        if (writeCondition && !writeCondition()) {
-            Log::Warning("The progress is kept in memory and not saved yet, since what it depends on could not be");
-        } else {
+        if (!writeCondition || writeCondition()) {
             writeCondition = nullptr;
             written = Oxa::DataUtils::SaveAsFile(saveData, fileName, kExtension);
         }

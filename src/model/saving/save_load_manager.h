@@ -37,7 +37,7 @@ public:
     /// A failure is a warning; the next save tries again. True when the file was written.
     bool Save();
     /// Asked before each write of the file until it first answers true; until then the file keeps what it holds, as
-    /// after a failed write. For a change whose other half must be on disk before the file may show it.
+    /// after a failed write, and the function says why. For a change whose other half must be on disk first.
     void WriteOnlyAfter(std::function<bool()> isReady);
     /// Deletes the file and every preference, but not the records in memory.
     static void DeleteSaves();

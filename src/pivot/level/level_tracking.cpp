@@ -29,11 +29,11 @@ constexpr std::string_view kTrackedLevelOffset = "TrackedLevelOffset";
 /// There only while a progress reset is under way: the offset from before it.
 constexpr std::string_view kOffsetBeforeReset = "TrackedLevelOffsetBeforeReset";
 
-/// A damaged file can hold any level: a count neither wraps nor drops below the first.
 struct Settled {
     bool isSettled = false;
 };
 
+/// A damaged file can hold any level: a count neither wraps nor drops below the first.
 int Counted(std::int64_t number, int least) {
     return static_cast<int>(std::clamp<std::int64_t>(number, least, std::numeric_limits<int>::max()));
 }

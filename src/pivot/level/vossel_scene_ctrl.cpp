@@ -213,7 +213,11 @@ void VosselSceneCtrl::StartOver(SaveLoadManager& saves) {
                      PlayerLevel().MaxLevel());
     }
     if (!LevelTracking::BeginProgressReset(std::min(finalLevel, PlayerLevel().MaxLevel()))) {
-        saves.WriteOnlyAfter([] { return Prefs::SaveAndWait(); });
+        saves.WriteOnlyAfter([] {
+            if (Prefs::SaveAndWait()) return true;
+            Log::Warning("The new game is not saved until the count of levels played is: the save keeps the last one");
+            return false;
+        });
     }
     FlagsStorage::Clear();
     saves.StartOver();

@@ -154,6 +154,7 @@ TEST(SceneModuleRestart, AResetThatCannotSaveOneOfItsFilesIsCountedOnceAfterAKil
             std::filesystem::remove(file);
             std::filesystem::create_directories(file / "in the way");
             ASSERT_TRUE(world.AwaitPlayScene());
+            EXPECT_EQ(world.Logged("[warning] The new game is not saved"), std::string_view(broken) == "prefs.json");
             world.RunSeconds(2);
             Prefs::SaveAndWait();
             std::filesystem::copy(data.Path(), afterTheKill.Path(), std::filesystem::copy_options::recursive);
