@@ -14,8 +14,7 @@ void Master::OnCreate() {
 }
 
 void Master::Start() {
-    const IFactory& factory = ObjectsFactory::Instance();
-    const Handle phaser = factory.GetSceneObjectFromResources("Phaser", true);
+    const Handle phaser = ObjectsFactory::Instance().GetGoFromResources("Phaser", true);
     phaser->SetParent(&GetNode());
     phaser->SetLocalPosition({});
     Handle(phaser->GetComponent<PhaserObj>())->Init(_gameData.Get());
