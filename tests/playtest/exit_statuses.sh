@@ -22,3 +22,17 @@ expect 2 "line 2 (jump): unknown step" $'wait 1\njump'
 expect 2 "--edition" "" --edition deluxe
 expect 2 "cannot be read" "" --content "$data/missing"
 expect 2 "Bad.yaml:1: unknown component type" "" --content "$data/content"
+
+# Told to stop, it quits as the game does: it saves, and ends with status 0.
+for signal in TERM INT; do
+    log=$data/$signal.log
+    "$runner" --data-dir "$data/stopped" - <<<"wait 600" >"$log" 2>&1 &
+    until grep -q 'Loaded!' "$log" 2>/dev/null; do kill -0 $! 2>/dev/null || break; sleep 0.05; done
+    kill -$signal $!
+    wait $!
+    status=$?
+    if [ $status != 0 ] || ! grep -q 'Saved!' "$log"; then
+        echo "SIG$signal: expected status 0 and a save, but got $status: $(tail -n 5 "$log")"
+        exit 1
+    fi
+done
