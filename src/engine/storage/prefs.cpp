@@ -114,11 +114,12 @@ public:
         writer.Write(text);
     }
 
-    void SaveAndWait() {
+    /// False when the file is not as the values are.
+    bool SaveAndWait() {
         writer.Finish();
         Save();
         writer.Finish();
-        ReportFailure();
+        return !ReportFailure();
     }
 
 private:
@@ -206,6 +207,10 @@ void Save() {
     } else {
         Static<Store>().SaveAndWait();
     }
+}
+
+bool SaveNow() {
+    return Static<Store>().SaveAndWait();
 }
 
 }  // namespace engine::Prefs

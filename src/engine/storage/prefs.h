@@ -22,5 +22,7 @@ void DeleteAll();
 /// Commits what has changed. In play it writes in the background; out of focus and at quit, when the process may be
 /// ended at any moment, it waits for the disk. Losing focus and quitting commit by themselves.
 void Save();
+/// Commits what has changed and waits for the disk. False when the preferences could not be written.
+bool SaveNow();
 
 }  // namespace engine::Prefs
