@@ -23,6 +23,13 @@ expect 2 "--edition" "" --edition deluxe
 expect 2 "cannot be read" "" --content "$data/missing"
 expect 2 "Bad.yaml:1: unknown component type" "" --content "$data/content"
 
+# The log is printed and awaited as it reads, without the colour tags of its texts.
+output=$("$runner" --data-dir "$data/tags" --edition demo - <<<"await DataManager: PhaseProgrss SAVED" 2>&1)
+if [ $? != 0 ] || grep -q '<color' <<<"$output" || ! grep -qx '\[info\] DataManager: PhaseProgrss SAVED' <<<"$output"; then
+    echo "Expected the log without tags, but got: $output"
+    exit 1
+fi
+
 # Told to stop, it quits as the game does: it saves, and ends with status 0.
 for signal in TERM INT; do
     log=$data/$signal.log
