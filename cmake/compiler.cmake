@@ -16,10 +16,6 @@ if(VOSSEL_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
-if(VOSSEL_LIBFUZZER)
-    # Everything reports its coverage; the fuzz targets alone link libFuzzer's main.
-    add_compile_options(-fsanitize=fuzzer-no-link)
-endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
