@@ -119,9 +119,7 @@ void Write(LogLevel level, std::string_view text) {
         std::fflush(stdout);
     }
     if (std::exchange(state.notifying, true)) return;
-    std::string escaped;
-    AppendEscaped(escaped, text);
-    state.written.RaiseGuarded(level, escaped);
+    state.written.RaiseGuarded(level, text);
     state.notifying = false;
 }
 

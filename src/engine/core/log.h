@@ -20,8 +20,8 @@ void Write(LogLevel level, std::string_view text);
 std::string Line(LogLevel level, std::string_view text);
 /// The line as a terminal gets it.
 std::string TerminalLine(LogLevel level, std::string_view text);
-/// Hears every line of this run, except those that its own listeners write. The text is escaped as printed, with
-/// its tags.
+/// Hears every line of this run, except those that its own listeners write. The text is as given: `Line` makes it
+/// the line that was printed.
 Event<LogLevel, std::string_view>& Written();
 /// Tests turn printing off and listen instead.
 void SetPrinting(bool on);

@@ -69,14 +69,17 @@ TEST(Log, PrintsColoursOnlyToATerminal) {
     EXPECT_EQ(Printed(terminal, master, kText), "[info] \x1b[38;2;0;255;0mDataManager: \x1b[39mone\\nline\n");
 }
 
-TEST(Log, ListenersHearTheEscapedTextWithItsTags) {
+TEST(Log, ListenersHearTheTextAsGivenAndMakeThePrintedLineOfIt) {
     std::vector<std::string> heard;
     Log::SetPrinting(false);
-    Log::Written().Add([&heard](LogLevel, std::string_view text) { heard.emplace_back(text); });
+    Log::Written().Add([&heard](LogLevel level, std::string_view text) {
+        heard.insert(heard.end(), {std::string(text), Log::Line(level, text)});
+    });
     Log::Write(LogLevel::Info, "<color=#00FF00>tag</color>\n[exception] x");
     Log::Written().Clear();
     Log::SetPrinting(true);
-    EXPECT_EQ(heard, std::vector<std::string>{"<color=#00FF00>tag</color>\\n[exception] x"});
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"<color=#00FF00>tag</color>\n[exception] x", "[info] tag\\n[exception] x"}));
 }
 
 }  // namespace
