@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +76,7 @@ void RunFrames(Application& application) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     char folder[] = "/tmp/content-fuzzer-XXXXXX";
     DataFolder() = mkdtemp(folder);
+    std::atexit([] { fs::remove_all(DataFolder()); });
     const std::optional<fs::path> corpus = fuzz::CorpusFolder(*argc, *argv);
     if (!corpus) return 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ContentFolder())) {
