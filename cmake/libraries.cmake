@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 bullet freetype2 openal imgui stb yaml-cpp pugixml)
+    sdl2 SDL2_image glesv2 bullet freetype2 openal alsa imgui stb yaml-cpp pugixml)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
 # Call stacks for the log viewer, with libbacktrace inside.

@@ -315,6 +315,24 @@ TEST(Saves, EveryNumberOfASaveMadeAbsurdStillPlays) {
     }
 }
 
+TEST(Saves, ASaveIsToldAsDoneOnlyWhenEveryFileOfItWasWritten) {
+    for (const char* blocked : {"", "prefs.json", "VisualFlags.s"}) {
+        SCOPED_TRACE(blocked);
+        const test::TemporaryFolder folder;
+        Launch game(folder.Path());
+        game.Play("play 12");
+        // A file cannot replace a folder.
+        if (*blocked) {
+            fs::remove(folder.Path() / blocked);
+            fs::create_directories(folder.Path() / blocked / "in the way");
+        }
+        game.Play("focus off\nwait 0.1\nfocus on\nplay 2\nfocus off\nwait 0.1");
+        EXPECT_TRUE(fs::is_regular_file(folder.Path() / "data.s"));
+        EXPECT_EQ(game.Logged("Saved!"), *blocked ? 0 : 2);
+        EXPECT_EQ(game.Reported(folder.Path() / blocked), *blocked != 0);
+    }
+}
+
 TEST(Saves, AFolderThatCannotBeWrittenGivesWarningsAndPlayGoesOn) {
     const test::TemporaryFolder folder;
     Files::Write(folder.Path() / "file", "");

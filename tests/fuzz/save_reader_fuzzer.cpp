@@ -1,14 +1,17 @@
-// A libFuzzer target for the reader of save files; `run` beside it builds and starts it.
+// A fuzz target for the reader of save files, on records with every kind of member.
 
 #include <cstdlib>
 #include <fstream>
 
 #include "engine/storage/sample_records.h"
+#include "fuzz/corpus.h"
 
 /// Leaves a valid save in the corpus folder, the last argument, for the fuzzer to start from.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     sample::RegisterRecords();
-    std::ofstream(std::string((*argv)[*argc - 1]) + "/seed", std::ios::binary) << engine::Serialize(sample::MakeGame());
+    if (const auto corpus = fuzz::CorpusFolder(*argc, *argv)) {
+        std::ofstream(*corpus / "seed", std::ios::binary) << engine::Serialize(sample::MakeGame());
+    }
     return 0;
 }
 

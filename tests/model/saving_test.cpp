@@ -198,13 +198,14 @@ TEST_F(SavingTest, AFlaggedChangeIsReplayedUntilItIsRemovedOrClearedEvenWhenTheP
     EXPECT_FALSE(DoorStartsOpen());
 }
 
-TEST_F(SavingTest, TheGameIsSavedEvenWhenTheFlagsCannotBe) {
+TEST_F(SavingTest, TheRecordsAreSavedWhenTheFlagsCannotBeButTheSaveIsNotToldAsDone) {
     Launch();
     FlagsStorage::TryInit();
     Block("VisualFlags.s");
     app->saves->Save();
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "data.s"));
     EXPECT_EQ(app->Logged("[warning]"), 1);
-    EXPECT_EQ(app->Logged("Saved!"), 1);
+    EXPECT_EQ(app->Logged("Saved!"), 0);
 }
 
 TEST(FlagId, HashesUtf16UnitsUpToAZero) {

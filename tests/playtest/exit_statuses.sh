@@ -25,3 +25,24 @@ expect 2 "--edition" "" --edition deluxe
 expect 2 "cannot be read" "" --content "$data/missing"
 expect 2 "Bad.yaml:1: unknown component type" "" --content "$data/content"
 expect 2 "project.yaml: the content folder $data/unnamed has none" "" --content "$data/unnamed"
+
+# The log is printed and awaited as it reads, without the colour tags of its texts.
+output=$("$runner" --data-dir "$data/tags" --edition demo - <<<"await DataManager: PhaseProgrss SAVED" 2>&1)
+if [ $? != 0 ] || grep -q '<color' <<<"$output" || ! grep -qx '\[info\] DataManager: PhaseProgrss SAVED' <<<"$output"; then
+    echo "Expected the log without tags, but got: $output"
+    exit 1
+fi
+
+# Told to stop, it quits as the game does: it saves, and ends with status 0.
+for signal in TERM INT; do
+    log=$data/$signal.log
+    "$runner" --data-dir "$data/stopped" - <<<"wait 600" >"$log" 2>&1 &
+    until grep -q 'Loaded!' "$log" 2>/dev/null; do kill -0 $! 2>/dev/null || break; sleep 0.05; done
+    kill -$signal $!
+    wait $!
+    status=$?
+    if [ $status != 0 ] || ! grep -q 'Saved!' "$log"; then
+        echo "SIG$signal: expected status 0 and a save, but got $status: $(tail -n 5 "$log")"
+        exit 1
+    fi
+done

@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "engine/content/data.h"
+#include "engine/platform/interrupts.h"
 #include "engine/platform/large_pages.h"
 #include "playtest/script.h"
 
@@ -23,13 +24,18 @@ std::string ReadScript(const std::string& path) {
 /// False when an exception was logged, at quitting too.
 bool Play(const app::Options& options) {
     const Script script(ReadScript(options.script));
+    engine::CatchInterrupts();
     bool clean = true;
     engine::Log::Written().Add([&clean](engine::LogLevel level, std::string_view) {
         if (level == engine::LogLevel::Exception) clean = false;
     });
     auto application = app::Launch(options);
     Session session(*application, options.seed);
-    script.Run(session);
+    try {
+        script.Run(session);
+    } catch (const Interrupted&) {
+        // As the game is when it is told to stop: it quits and saves.
+    }
     application.reset();
     return clean;
 }

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "engine/math/math.h"
+#include "engine/platform/interrupts.h"
 #include "playtest/ear.h"
 
 namespace playtest {
@@ -13,6 +14,7 @@ Session::Session(Application& application, std::uint64_t seed) : application(app
 }
 
 void Session::RunFrame() {
+    if (IsInterrupted()) throw Interrupted{};
     application.RunFrame(kFrameSeconds);
 }
 

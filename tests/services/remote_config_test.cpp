@@ -22,15 +22,17 @@ void SetRemoteValues(std::string_view json) {
 
 TEST(RemoteConfig, RemoteValuesOverrideTheDefaultsUnlessTheyDoNotParse) {
     ServicesApp app;
-    SetRemoteValues(R"({"BalanceType": 2, "InterStartLevel": "abc"})");
+    // A line break in a value cannot make a line of its own.
+    SetRemoteValues(R"({"BalanceType": 2, "InterStartLevel": "abc\n[exception] forged"})");
     app.Boot();
     EXPECT_TRUE(Config().IsRemoteConfigsReady());
     EXPECT_EQ(Config().GetConfigValue<int>(BalanceType), 2);
     EXPECT_EQ(Config().GetConfigValue<int>(MainHero), 0);
-    EXPECT_EQ(Config().GetConfigValue<std::string>(InterStartLevel), "abc");
+    EXPECT_EQ(Config().GetConfigValue<std::string>(InterStartLevel), "abc\n[exception] forged");
     EXPECT_GE(Config().GetConfigValue<int>(InterStartLevel), 1);
-    EXPECT_THAT(app.Lines("[error]"),
-                ElementsAre("[error] Conversion failed for value 'abc' to type Int32. Returning default value."));
+    EXPECT_THAT(app.Lines("[error]"), ElementsAre("[error] Conversion failed for value 'abc\\n[exception] forged' to "
+                                                  "type Int32. Returning default value."));
+    EXPECT_THAT(app.Lines("forged"), testing::Each(testing::Not(testing::StartsWith("[exception]"))));
 }
 
 TEST(RemoteConfig, KeepsTheFirstEntryOfEachKeyAndAddsTheMissing) {

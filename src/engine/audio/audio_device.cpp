@@ -1,7 +1,10 @@
 #include "engine/audio/audio_device.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -9,6 +12,7 @@
 #include <AL/alext.h>
 
 #include "engine/audio/sound.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -31,8 +35,27 @@ struct AudioDevice::Connection {
     ALCcontext* context = nullptr;
 };
 
+namespace {
+
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound libraries tell of every device they look for and miss, on the standard error, in many lines. Without
+/// a device the game says so once itself. A log level set by the user is kept.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(IgnoreSoundLibraryError);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    snd_lib_error_set_handler(nullptr);
+    return device;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Open(std::make_unique<Connection>(alcOpenDevice(nullptr), std::vector<int>()));
+    std::unique_ptr<AudioDevice> speakers =
+        Open(std::make_unique<Connection>(OpenDefaultDeviceQuietly(), std::vector<int>()));
+    if (!speakers) Log::Warning("There is no sound device: the game plays silently.");
+    return speakers;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenRecorder() {

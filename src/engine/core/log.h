@@ -10,13 +10,18 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
-/// Lines of the form `[info] text` on standard output. Main thread only.
+/// Lines of the form `[info] text` on standard output: the game's console. Main thread only. A text may colour its
+/// words with the rich-text tags `<color=#RRGGBB>` and `</color>`: a terminal shows the colours, a file or a pipe
+/// the words alone. One call writes one line, whatever the text holds: its control characters are escaped.
 namespace Log {
 
 void Write(LogLevel level, std::string_view text);
-/// The line as it is printed.
+/// The line as a file or a pipe gets it.
 std::string Line(LogLevel level, std::string_view text);
-/// Hears every line of this run, except those that its own listeners write.
+/// The line as a terminal gets it.
+std::string TerminalLine(LogLevel level, std::string_view text);
+/// Hears every line of this run, except those that its own listeners write. The text is as given: `Line` makes it
+/// the line that was printed.
 Event<LogLevel, std::string_view>& Written();
 /// Tests turn printing off and listen instead.
 void SetPrinting(bool on);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <optional>
 
 #include "engine/audio/audio_mixer.h"
@@ -10,6 +9,7 @@
 #include "engine/input/screen.h"
 #include "engine/platform/event_translator.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/interrupts.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw/frame_drawer.h"
 #include "engine/render/draw/smooth_target.h"
@@ -26,8 +26,6 @@ constexpr int kMinimizedFrameRate = 10;
 /// been slow than quick, which a scene load alone never causes.
 constexpr int kSlowFramesTolerated = 30;
 constexpr float kSlowFrameSeconds = 1.0f / 40;
-
-volatile std::sig_atomic_t interrupted = 0;
 
 /// A trackpad reports its fingers too, but they are not on the screen.
 bool IsFromTrackpad(const SDL_Event& event) {
@@ -79,13 +77,12 @@ private:
 }  // namespace
 
 void RunInWindow(Application& application) {
-    interrupted = 0;
-    for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { interrupted = 1; });
+    CatchInterrupts();
 
     GameWindow& window = Static<GameWindow>();
     Static<AudioMixer>().SetDevice(AudioDevice::OpenSpeakers());
     FramePacer pacer;
-    while (!interrupted && !App::IsQuitRequested()) {
+    while (!IsInterrupted() && !App::IsQuitRequested()) {
         const float seconds = pacer.WaitForFrame(window.FrameRate());
         window.TakeEvents();
         application.RunFrame(seconds);

@@ -1,10 +1,16 @@
 #include "engine/storage/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -31,6 +37,8 @@ bool Faulty(const fs::path& path, bool isOpen) {
     if (code != 0) errno = code;
     return code != 0;
 }
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kRandomLetters = 8;
 
 /// An open file, closed at the end of its scope.
 class Descriptor {
@@ -57,6 +65,10 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
 }
 
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
 /// On failure errno says why.
 bool WriteToDisk(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -69,8 +81,72 @@ bool WriteToDisk(const Descriptor& file, std::string_view bytes) {
 
 /// Makes a rename survive a power cut. Not every file system can, and the file is whole either way.
 void FlushFolderOf(const fs::path& path) {
-    const Descriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    const Descriptor folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
     if (folder.IsOpen()) ::fsync(folder.number);
+}
+
+/// Letters for a name that no other writer, in this process or another, is likely to pick.
+std::string RandomLetters() {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) {
+        static std::atomic<std::uint64_t> counter;
+        bits = (static_cast<std::uint64_t>(::getpid()) << 40) ^ counter++ ^
+               static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    std::string letters;
+    for (std::size_t i = 0; i < kRandomLetters; ++i, bits /= kLetters.size())
+        letters += kLetters[bits % kLetters.size()];
+    return letters;
+}
+
+/// `NAME.XXXXXXXX.tmp` beside the file, or `NAME.tmp` as earlier versions named it.
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || !name.ends_with(kTemporarySuffix)) return false;
+    const std::size_t middle = name.size() - file.size() - kTemporarySuffix.size();
+    return middle == 0 || (middle == 1 + kRandomLetters && name[file.size()] == '.');
+}
+
+/// A writer holds a lock on its temporary until it is renamed, so one that nobody holds was left by a writer that
+/// was killed. Those of a running writer, of this game or another copy of it on the same folder, stay.
+void RemoveStaleTemporaries(const fs::path& path) {
+    const fs::path folder = FolderOf(path);
+    const std::string file = path.filename().string();
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!IsTemporaryOf(entry->d_name, file)) continue;
+        const fs::path temporary = folder / entry->d_name;
+        const Descriptor held(temporary, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        if (!held.IsOpen() || ::flock(held.number, LOCK_EX | LOCK_NB) != 0) continue;
+        // The name may have been taken by a new file since it was opened: only this very file goes.
+        struct stat opened {
+        }, named{};
+        if (::fstat(held.number, &opened) == 0 && ::lstat(temporary.c_str(), &named) == 0 && S_ISREG(opened.st_mode) &&
+            opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+            ::unlink(temporary.c_str());
+        }
+    }
+    ::closedir(listing);
+}
+
+/// Creates a new file of a name of its own beside `path`, never through a link, and locks it. Gives the descriptor,
+/// or -1 with errno saying why.
+int CreateTemporary(const fs::path& path, fs::path& temporary) {
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        temporary = WithSuffix(path, fmt::format(".{}{}", RandomLetters(), kTemporarySuffix));
+        const int number = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (number < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // A writer that cleaned up between the creation and the lock has removed the name: take another.
+        struct stat status {};
+        if (::flock(number, LOCK_EX) == 0 && ::fstat(number, &status) == 0 && status.st_nlink > 0) return number;
+        ::close(number);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -103,9 +179,11 @@ std::optional<std::string> Read(const fs::path& path) {
 
 void Write(const fs::path& path, std::string_view bytes) {
     if (bytes.size() > kLargestFile) Fail("write", path, EFBIG);
-    const fs::path temporary = WithSuffix(path, ".tmp");
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen() || !WriteToDisk(file, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    RemoveStaleTemporaries(path);
+    fs::path temporary;
+    const Descriptor file(CreateTemporary(path, temporary));
+    if (!file.IsOpen()) Fail("write", path);
+    if (!WriteToDisk(file, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
         Fail("write", path, code);

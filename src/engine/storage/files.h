@@ -15,7 +15,9 @@ namespace engine::Files {
 /// when the file is there but could not be read whole, and StorageError for an absurdly large one.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Replaces the file so that a crash leaves its old or its new content. Creates no folder. Throws StorageError.
+/// Replaces the file so that a crash leaves its old or its new content: writes a temporary of a name of its own beside
+/// it, never through a link, and renames that. Removes temporaries that killed writers left. Creates no folder.
+/// Throws StorageError, which names the file.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
 /// A missing file is no error. Throws StorageError.

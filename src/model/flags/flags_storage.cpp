@@ -24,6 +24,7 @@ struct Storage : Tracked {
 
     Flags flags;
     bool isInited = false;
+    bool isSaved = true;
 };
 
 /// Stops at a zero. Bytes that are not UTF-8 give some units too, and the same ones every time.
@@ -76,11 +77,19 @@ void Clear() {
 }
 
 void Save() {
+    Storage& storage = Static<Storage>();
     try {
-        Oxa::DataUtils::SaveAsFile(Static<Storage>().flags, FILE_NAME, SaveLoadManager::kExtension);
+        Oxa::DataUtils::SaveAsFile(storage.flags, FILE_NAME, SaveLoadManager::kExtension);
+        storage.isSaved = true;
     } catch (const std::exception& error) {
+        storage.isSaved = false;
         Log::Warning("{}", error.what());
     }
+}
+
+bool IsSaved() {
+    const Storage* storage = StaticIfMade<Storage>();
+    return !storage || storage->isSaved;
 }
 
 bool HasFlag(int id) {

@@ -6,6 +6,7 @@
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "events/event_aggregator.h"
+#include "model/flags/flags_storage.h"
 #include "toolkit/utils/data_utils.h"
 
 using namespace engine;
@@ -90,8 +91,9 @@ bool SaveLoadManager::Save() {
         Log::Warning("{}", error.what());
     }
 
-    Prefs::Save();
-    if (written) Log::Info("Saved!");
+    // The save is done when every file of it is on disk: the records, the visual flags and the preferences.
+    const bool preferencesWritten = Prefs::SaveAndWait();
+    if (written && preferencesWritten && FlagsStorage::IsSaved()) Log::Info("Saved!");
     return written;
 }
 

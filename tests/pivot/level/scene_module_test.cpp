@@ -232,9 +232,10 @@ TEST_F(SceneModule, ACompletedStageReportsItsShares) {
     PlayerCtrl::EXP_FROM_SKIN() = 12.5F;
     PlayerTentacle::SharedTimers() = {.DamageTargetStateTime = 1, .OtherStatesTime = 3};
     Level().LevelUp();
-    EXPECT_EQ(Logged("WALK = 75%;\nATTACK = 25%;\nEXP_FROM_SKIN = 12%;\nEXP_FROM_TENTACLES = 88%."), 1);
+    // One line, as every text of the log is.
+    EXPECT_EQ(Logged("WALK = 75%;\\nATTACK = 25%;\\nEXP_FROM_SKIN = 12%;\\nEXP_FROM_TENTACLES = 88%."), 1);
     Level().LevelUp();
-    EXPECT_EQ(Logged("WALK = 0%;\nATTACK = 0%;\nEXP_FROM_SKIN = 0%;\nEXP_FROM_TENTACLES = 100%."), 1);
+    EXPECT_EQ(Logged("WALK = 0%;\\nATTACK = 0%;\\nEXP_FROM_SKIN = 0%;\\nEXP_FROM_TENTACLES = 100%."), 1);
     EXPECT_EQ(LevelTracking::FormatTime(125.9F), "02:05");
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+/// From now on SIGINT and SIGTERM ask the game to quit, as closing its window does, instead of ending the process.
+void CatchInterrupts();
+/// Whether one of them came since `CatchInterrupts`.
+bool IsInterrupted();
+
+}  // namespace engine
