@@ -7,6 +7,8 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 bullet freetype2 openal imgui stb yaml-cpp pugixml)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
+# Call stacks for the log viewer, with libbacktrace inside.
+find_library(BOOST_STACKTRACE boost_stacktrace_backtrace REQUIRED)
 
 # What every file is compiled against. The precompiled header holds none of our own headers,
 # so editing the engine never rebuilds it.

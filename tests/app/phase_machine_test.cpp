@@ -1,8 +1,10 @@
 #include "app/types.h"
+#include "engine/core/guard.h"
 #include "engine/debug/gui.h"
 #include "engine/input/screen.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text.h"
+#include "framework/data/objects_factory.h"
 #include "framework/demo/scene_ctrl.h"
 #include "framework/options/ui_options.h"
 #include "framework/phaser/first_load.h"
@@ -32,16 +34,23 @@ constexpr const char* kThreePhases =
     "{type: NamedPhase, name: C}]}";
 
 struct Game : test::TestApp {
-    explicit Game(const std::string& phases = kThreePhases, const fs::path& folder = {}, bool debug = false)
+    explicit Game(const std::string& phases = kThreePhases, const fs::path& folder = {}, bool debug = false,
+                  std::map<std::string, std::string> files = {})
         : TestApp({.types = {app::RegisterGameTypes, test::TypesOf<NamedPhase>},
-                   .files = {{"First.yaml",
-                              "{scene: First, objects: [components: [Master: {_gameData: {base: "
-                              "/framework/data/GameData, _phases: " +
-                                  phases + "}}]]}"}},
+                   .files = WithFirstScene(phases, std::move(files)),
                    .contentFolder = test::ContentFolder(),
                    .dataFolder = folder,
                    .debugConsole = debug}) {
         LoadScene("First");
+    }
+
+    static std::map<std::string, std::string> WithFirstScene(const std::string& phases,
+                                                             std::map<std::string, std::string> files) {
+        files["First.yaml"] =
+            "{scene: First, objects: [components: [Master: {_gameData: {base: "
+            "/framework/data/GameData, _phases: " +
+            phases + "}}]]}";
+        return files;
     }
 
     void Play(std::string_view script) {
@@ -129,6 +138,44 @@ TEST(PhaseMachine, RefusesAnEndOfNoKindAndAnImpossibleIndex) {
     EXPECT_EQ(game.Logged("[warning]"), 2);
     level.EndModuleAndLoadPhaseByIndex(EndModuleType::Pass, 2);
     game.Play("await level-started 2");
+}
+
+TEST(ObjectsFactory, LoadsByPathAndGivesNullForWhatIsMissing) {
+    Game game;
+    const IFactory& factory = ObjectsFactory::Instance();
+    Node* phaser = factory.GetSceneObjectFromResources("Phaser", false);
+    ASSERT_TRUE(phaser);
+    EXPECT_TRUE(phaser->IsTemplate());
+    Node* copy = factory.GetSceneObjectFromResources("Phaser", true);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->IsTemplate());
+    EXPECT_FALSE(factory.GetSceneObjectFromResources("Nowhere", true));
+    EXPECT_TRUE(factory.GetGraphicObjectFromResources("ui/icons/coin"));
+    EXPECT_FALSE(factory.GetGraphicObjectFromResources("ui/icons/nowhere"));
+}
+
+TEST(PhaseMachine, RefusesAPhaseListWithoutLevels) {
+    EXPECT_THAT([] { Game empty("{Levels: []}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("First.yaml:1: Levels is empty")));
+}
+
+TEST(PhaseMachine, GoesOnWithoutTheScreensThatContentLacks) {
+    std::string phaser = Files::Read(test::ContentFolder() / "Phaser.yaml").value();
+    const std::string defaults = "/framework/screens/Defaults";
+    phaser.replace(phaser.find(defaults), defaults.size(), "/Sparse");
+    Game game(kThreePhases, {}, false,
+              {{"Phaser.yaml", phaser},
+               {"Sparse.yaml",
+                "{asset: DefaultScreensDatabase, _data: [{ScreenType: Loading, Screen: "
+                "/framework/screens/Loading}, {ScreenType: Win, Screen: /framework/screens/Intro}]}"}});
+    game.AwaitLevel().EndModule(EndModuleType::Win);
+    game.AwaitLevel().EndModule(EndModuleType::Lose);
+    game.AwaitLevel();
+    EXPECT_EQ(game.Logged("level-started 1"), 2);
+    EXPECT_EQ(game.Logged("[error] There is no Intro screen"), 1);
+    EXPECT_EQ(game.Logged("[error] There is no Lose screen"), 1);
+    EXPECT_EQ(game.Logged("[error] The default Win screen Intro is no AGameScreen; none is used"), 1);
+    EXPECT_EQ(game.Logged("[exception]"), 0);
 }
 
 TEST(PhaseMachine, CyclesThroughTheReusablePhasesOrStaysOnTheLast) {
@@ -225,6 +272,32 @@ TEST(DebugOptions, TheLogShowsLinesWithoutTagsAndClosesFromItsTab) {
     })) << "the log covers the tab that closes it";
     game.Play("tap LOG\nwait 0.2");
     EXPECT_FALSE(shows("Saves: written"));
+}
+
+[[gnu::noinline]] void FailInsideAGuard() {
+    Guard(nullptr, [] { throw std::runtime_error("the lid jammed"); });
+}
+
+TEST(DebugOptions, ErrorsAndExceptionsUnfoldToTheirStackTraces) {
+    Game game(kThreePhases, {}, true);
+    game.AwaitLevel();
+    const auto shown = [](std::string_view start) -> std::string {
+        for (const Gui::Item& item : Gui::ShownItems()) {
+            if (item.text.starts_with(start)) return item.text;
+        }
+        return "";
+    };
+    Log::Error("the lid is stuck");
+    FailInsideAGuard();
+    game.Play("tap LOG\nwait 0.2\ntap Error:\ntap the lid jammed\nwait 0.2");
+    const std::string error = shown("the lid is stuck");
+    EXPECT_THAT(error, testing::StartsWith("the lid is stuck\nStack Trace:\n"));
+    EXPECT_THAT(error, testing::HasSubstr("ErrorsAndExceptionsUnfoldToTheirStackTraces"));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("ErrorLog"))) << "the viewer's own calls are left out";
+    const std::string exception = shown("\nStack Trace:\n");
+    EXPECT_THAT(exception, testing::HasSubstr("FailInsideAGuard"));
+    EXPECT_THAT(exception, testing::Not(testing::HasSubstr("LogCurrentException")));
+    game.TakeLog();
 }
 
 }  // namespace

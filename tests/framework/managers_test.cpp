@@ -138,6 +138,15 @@ TEST(DistanceAlarm, WarnsWhileTheTargetIsCloseAndEndsOnce) {
     }
     EXPECT_THAT(heard, testing::ElementsAre(DispatchedType::Process_End_Start, DispatchedType::Process_End_Start,
                                             DispatchedType::Process_End_Finish));
+
+    heard.clear();
+    app.RunFrames(2);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "it sleeps until it is given a target again";
+    EXPECT_NE(alarm.PreviousState(), alarm.CurrentState());
+    alarm.SetTarget(&target, 0.5F);
+    alarm.SetTarget(nullptr, 0.5F);
+    app.RunFrames();
+    EXPECT_THAT(heard, testing::ElementsAre(DispatchedType::Process_End_Start, DispatchedType::Process_End_Finish));
 }
 
 TEST(Utilities, SplitTextsAndFitAspects) {

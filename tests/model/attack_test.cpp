@@ -166,6 +166,13 @@ TEST_F(AttackTest, ShootsHoldsAndPullsInOnTime) {
     EXPECT_EQ(app.Get<ui::Text>("Move").GetText(), "MOVE = 00:01");
 }
 
+TEST_F(AttackTest, ADamagedTentacleCountBuildsNoMoreThanAnyPlayCouldEarn) {
+    Arm(3);
+    EXPECT_EQ(attack.Tentacles().size(), 3U);
+    stats.Set(TentaclesCount, 100000);
+    EXPECT_EQ(attack.Tentacles().size(), 64U);
+}
+
 TEST_F(AttackTest, TheNearestTargetsGetTheWholeTentaclesUpToTheirShare) {
     Arm(3.5F, 2);
     Snack& far = Drop({0, 0, 8});

@@ -90,6 +90,9 @@ TEST(NumbersFormat, RoundsDownAndShortensPastTheThreshold) {
     EXPECT_EQ(format.Format(7, "", false, true), "7,0");
     EXPECT_EQ(format.Format(1300, 1), "1.3K");
     EXPECT_EQ(format.Format(0.0055F, 3), "0.005");
+    EXPECT_EQ(format.Format(999.99994F, 2), "999.99");
+    EXPECT_EQ(format.Format(999'999.5F, 1), "999.9K");
+    EXPECT_EQ(NumsEx::ToIncFormat(999'999.5F, Fractional), "999.9K");
 }
 
 TEST(InfoAssets, WarnOfDuplicatesAndGaps) {

@@ -241,26 +241,38 @@ TEST_F(ShopTutorial, ResumesInItsStageAtTheNextStart) {
     EXPECT_TRUE(Tap("OpenShop"));
 }
 
-TEST_F(ShopTutorial, TheMoneyOfferPutsItAsideUntilTheGameScreenIsBack) {
-    Launch();
-    Earn(50);
-    ASSERT_TRUE(Tap("OpenShop"));
-    Node& buyButton = BuyButton(StatType::Damage).GetNode();
-    const Node* lifted = buyButton.Parent();
-    ASSERT_TRUE(Tap("MoneyOffer"));
-    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
-    EXPECT_NE(buyButton.Parent(), lifted) << "the shop keeps its button";
-    WatchAd();
-    EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop));
-    ASSERT_TRUE(Tap("CloseShop"));
-    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 0);
+TEST_F(ShopTutorial, GoesOnHiddenAfterTheMoneyOfferAndEndsWithTheShopOrASpending) {
+    for (const bool buys : {false, true}) {
+        app.reset();
+        std::filesystem::remove_all(saves.Path());
+        std::filesystem::create_directory(saves.Path());
+        Launch();
+        Earn(50);
+        ASSERT_TRUE(Tap("OpenShop"));
+        Node& buyButton = BuyButton(StatType::Damage).GetNode();
+        const Node* lifted = buyButton.Parent();
+        ASSERT_TRUE(Tap("MoneyOffer"));
+        EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop)) << buys;
+        EXPECT_NE(buyButton.Parent(), lifted) << "the shop keeps its button";
+        WatchAd();
+        app->RunFrames(3);
+        // The coins earned are no spending, and the shop is still open: it neither ends nor comes back.
+        EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop)) << buys;
+        EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 0) << buys;
 
-    HideAllWindows();
-    app->RunFrames();
-    ShowGameScreen();
-    app->RunFrames(3);
-    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
-    EXPECT_EQ(Time::Scale(), 1);
+        ASSERT_TRUE(Tap(buys ? "Buy" : "CloseShop")) << buys;
+        app->RunFrames();
+        EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1) << buys;
+        if (!buys) {
+            EXPECT_EQ(Time::Scale(), 1);
+        }
+
+        // Finished, it does not come back with the game screen.
+        HideAllWindows();
+        ShowGameScreen();
+        app->RunFrames(3);
+        EXPECT_FALSE(IsOpen(Screens::Tutorial_PStatsShop)) << buys;
+    }
 }
 
 TEST_F(ShopTutorial, LeavesTheShopButtonInPlaceWhenItResumes) {

@@ -3,8 +3,10 @@
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir "$data/content" && echo 'components: [Nonsense]' >"$data/content/Bad.yaml"
+echo "layers: []" >"$data/content/project.yaml"
 mkdir "$data/throws" && echo 'editions: {pivot: Main}' >"$data/throws/project.yaml"
 echo '{scene: Main, objects: [{name: Loose, components: [FixedJoint]}]}' >"$data/throws/Main.yaml"
+mkdir "$data/unnamed" && echo '{scene: Main, objects: [{name: Stone, layer: Enemy}]}' >"$data/unnamed/Main.yaml"
 runner=$1
 
 expect() { # STATUS MESSAGE SCRIPT [OPTIONS...]
@@ -22,3 +24,4 @@ expect 2 "line 2 (jump): unknown step" $'wait 1\njump'
 expect 2 "--edition" "" --edition deluxe
 expect 2 "cannot be read" "" --content "$data/missing"
 expect 2 "Bad.yaml:1: unknown component type" "" --content "$data/content"
+expect 2 "project.yaml: the content folder $data/unnamed has none" "" --content "$data/unnamed"

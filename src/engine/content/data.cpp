@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include <fmt/format.h>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
@@ -111,6 +112,9 @@ Data Data::ParseYaml(const std::string& text, const std::string& file) {
         YAML::Parser parser(stream);
         // Whatever follows the first document would be lost without a word; the builder refuses it.
         if (parser.HandleNextDocument(builder)) parser.HandleNextDocument(builder);
+    } catch (const YAML::DeepRecursion& error) {
+        // The parser's own word for this is only "bad file".
+        throw ContentError(fmt::format("{}:{}: values are nested too deeply to be read", file, error.mark.line + 1));
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
     }

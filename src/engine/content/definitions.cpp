@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/guard.h"
 #include "engine/core/text.h"
 
 namespace engine {
 namespace {
+
+/// Far more than any content needs, and well inside the stack.
+constexpr int kLongestChain = 64;
 
 NodeDefinition& Descendant(NodeDefinition& node, const Data& path) {
     NodeDefinition* current = &node;
@@ -104,9 +108,25 @@ Definitions::Entry& Definitions::Expanded(const std::string& id, const Data& whe
     const auto found = entries.find(id);
     if (found == entries.end()) where.Fail("there is no template or asset \"" + id + "\"");
     Entry& entry = found->second;
-    if (entry.state == Entry::State::Expanded) return entry;
+    const auto tooLong = [&] {
+        where.Fail("\"" + id + "\" stands on a chain of more than " + std::to_string(kLongestChain) +
+                   " templates; make it shorter");
+    };
+    if (entry.state == Entry::State::Expanded) {
+        if (deepestInside) *deepestInside = std::max(*deepestInside, entry.depth);
+        return entry;
+    }
     if (entry.state == Entry::State::Expanding) where.Fail("\"" + id + "\" contains itself");
+    // Each base is worked out inside the one that names it, so a long chain would also run out of stack.
+    if (expanding >= kLongestChain) tooLong();
     entry.state = Entry::State::Expanding;
+    int inside = 0;
+    int* const outer = std::exchange(deepestInside, &inside);
+    ++expanding;
+    const ScopeExit restore([&] {
+        --expanding;
+        deepestInside = outer;
+    });
 
     const Data* base = entry.data.Find("base");
     if (const Data* scene = entry.data.Find("scene")) {
@@ -124,6 +144,9 @@ Definitions::Entry& Definitions::Expanded(const std::string& id, const Data& whe
         entry.node = ExpandNode(entry.data);
         if (!entry.data.Find("name")) entry.node.name = NameInId(id);
     }
+    entry.depth = inside + 1;
+    if (entry.depth > kLongestChain) tooLong();
+    if (outer) *outer = std::max(*outer, entry.depth);
     entry.state = Entry::State::Expanded;
     return entry;
 }

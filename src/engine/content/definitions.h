@@ -42,6 +42,8 @@ private:
         Data data;
         Kind kind = Kind::Template;
         NodeDefinition node;
+        /// The longest chain of bases that it stands on, itself included.
+        int depth = 1;
         enum class State { Written, Expanding, Expanded } state = State::Written;
     };
 
@@ -52,6 +54,10 @@ private:
     void AddChildren(const Data& list, NodeDefinition& node);
 
     std::map<std::string, Entry> entries;
+    /// How many definitions are being worked out, one inside another, and the longest chain of bases met inside the
+    /// one being worked out.
+    int expanding = 0;
+    int* deepestInside = nullptr;
 };
 
 /// An id may be written with a slash in front.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/stack_trace.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ void LogCurrentException(const Object* where) {
         text = "Unknown exception";
     }
     if (where) text += " (in " + where->Describe() + ")";
+    // The throw has unwound by now; what is left is the way to the callback that failed.
+    const StackTrace trace = StackTrace::Here();
+    const StackTraceOfLine forListeners(trace);
     Log::Write(LogLevel::Exception, text);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/renderer.h"
+#include "engine/render/silhouette.h"
 #include "engine/scene/frame.h"
 
 namespace engine {
@@ -86,10 +87,27 @@ void RenderWorld::UpdateVisibility() {
     }
 }
 
+void RenderWorld::FindSilhouetted() {
+    silhouetted.clear();
+    for (const Silhouette* silhouette : silhouettes) {
+        below.clear();
+        silhouette->GetNode().CollectComponentsInChildren<Renderer>(below);
+        for (Renderer* renderer : below) {
+            // Only meshes leave one, and only those that are drawn at all.
+            const bool listed = renderer->listedAt < renderers.size() && renderers[renderer->listedAt] == renderer;
+            if (!listed || renderer->silhouetted || renderer->IsSorted()) continue;
+            renderer->silhouetted = true;
+            silhouetted.push_back({renderer, Vec3(ToVec4(silhouette->GetColor()))});
+        }
+    }
+}
+
 void RenderWorld::Collect(const Camera& camera, DrawQueue& queue) {
     queue.Begin(ViewOf(camera, lights.empty() ? nullptr : lights.back()));
+    FindSilhouetted();
     sorted.clear();
     for (const Renderer* renderer : renderers) {
+        if (renderer->silhouetted) continue;
         if (!renderer->IsSorted()) {
             renderer->Draw(queue);
         } else if (const float depth = queue.GetView().DepthOf(renderer->GetNode().Position()); std::isfinite(depth)) {
@@ -102,6 +120,12 @@ void RenderWorld::Collect(const Camera& camera, DrawQueue& queue) {
                           -renderer.InstanceId());
     });
     for (const Sorted& each : sorted) each.renderer->Draw(queue);
+    for (const auto& [renderer, color] : silhouetted) {
+        renderer->silhouetted = false;
+        queue.SetSilhouette(color);
+        renderer->Draw(queue);
+    }
+    queue.SetSilhouette(std::nullopt);
     queue.Sort();
 }
 

@@ -12,6 +12,7 @@ class Camera;
 class DrawQueue;
 class Light;
 class Renderer;
+class Silhouette;
 
 /// The enabled cameras, lights and renderers. It keeps track of what is in view, and needs no display.
 class RenderWorld : public Tracked {
@@ -26,6 +27,7 @@ public:
 
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
+    std::vector<Silhouette*> silhouettes;
     const Material plainMaterial;
 
 private:
@@ -34,9 +36,18 @@ private:
         float depth;
     };
 
+    struct Silhouetted {
+        Renderer* renderer;
+        Vec3 color;
+    };
+
     void UpdateVisibility();
+    /// Marks the renderers below each silhouette, which are then collected apart from the rest.
+    void FindSilhouetted();
 
     std::vector<Renderer*> renderers;
+    std::vector<Renderer*> below;
+    std::vector<Silhouetted> silhouetted;
     std::vector<Frustum> frustums;
     std::vector<std::pair<Handle<Renderer>, bool>> changes;
     std::vector<Sorted> sorted;

@@ -58,6 +58,8 @@ private:
 
     // The visibility check of each frame reads the flag, next to the component's own fields.
     bool visible = false;
+    /// Under a silhouette, while the world is collected for a picture.
+    bool silhouetted = false;
     std::size_t listedAt = 0;
     Handle<Material> material;
     std::unique_ptr<Material> ownMaterial;

@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/silhouette.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/visible_box.h"
@@ -26,6 +27,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<BlobShadow>();
     types.Add<VisibleBox>();
     types.Add<ParticleSystem>();
+    types.Add<Silhouette>();
 }
 
 }  // namespace engine

@@ -122,11 +122,12 @@ public:
         writer.Write(text);
     }
 
-    void SaveAndWait() {
+    /// True when everything set is on disk.
+    bool SaveAndWait() {
         writer.Finish();
         Save();
         writer.Finish();
-        ReportFailure();
+        return !ReportFailure() && mayWrite;
     }
 
 private:
@@ -218,8 +219,8 @@ void DeleteAll() {
     Static<Store>().DeleteAll();
 }
 
-void SaveAndWait() {
-    Static<Store>().SaveAndWait();
+bool SaveAndWait() {
+    return Static<Store>().SaveAndWait();
 }
 
 void Save() {

@@ -24,6 +24,7 @@ void DeleteAll();
 /// ended at any moment, it waits for the disk. Losing focus and quitting commit by themselves.
 void Save();
 /// Commits what has changed and waits until it is on disk or has failed, for a step that later writes depend on.
-void SaveAndWait();
+/// False when what is set is not on disk: the write failed, or the file could not be read and is not written over.
+bool SaveAndWait();
 
 }  // namespace engine::Prefs

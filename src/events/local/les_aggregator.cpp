@@ -1,5 +1,9 @@
 #include "events/local/les_aggregator.h"
 
+#include <unordered_set>
+
+#include "engine/core/log.h"
+
 #include "events/local/les_container_base.h"
 #include "events/local/les_data_systems.h"
 #include "toolkit/utils/objects_utils.h"
@@ -93,6 +97,28 @@ void LESAggregator::RemoveAllComponents() {
     _childAgregators.clear();
     _enumListenersList.clear();
     LESComposite::RemoveAllComponents();
+}
+
+bool LESAggregator::Refuses(const ILESComponent& component) const {
+    // A hub above this one, taken in as a child, would make a ring that set-up and every raise go round for ever.
+    const auto* child = dynamic_cast<const LESAggregator*>(&component);
+    if (!child) return false;
+    // A raise follows the children that hubs hold, not the parents they name: a hub held by two names only the
+    // last, so the walk goes down from the child.
+    std::vector<const LESAggregator*> below{child};
+    std::unordered_set<const LESAggregator*> seen{child};
+    while (!below.empty()) {
+        const LESAggregator* next = below.back();
+        below.pop_back();
+        if (next == this) {
+            Log::Error("{} can't take {} as a child: it is above it already", Describe(), child->Describe());
+            return true;
+        }
+        for (const Handle<LESAggregator>& held : next->_childAgregators) {
+            if (held && seen.insert(held.Get()).second) below.push_back(held.Get());
+        }
+    }
+    return false;
 }
 
 void LESAggregator::OnAddComponent(ILESComponent& component) {

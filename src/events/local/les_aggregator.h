@@ -92,6 +92,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    bool Refuses(const ILESComponent& component) const override;
     void OnAddComponent(ILESComponent& component) override;
     void OnRemoveComponent(ILESComponent& component) override;
 

@@ -16,8 +16,12 @@ PackedDataID LESAggregator::AddOneShotCallback(AnyEnum callbackEvent, float time
     if (!system) return {};
     auto& waiting = _enumListenersList[LESUtils::GetHashCode(callbackEvent)].codeOneTimeListeners;
     if (!waiting) waiting = HandleLists::GetItem();
-    // Those that timed out would pile up for an event that never comes.
-    std::erase_if(*waiting, [](PackedDataID oneShot) { return !oneShot.IsAlive(); });
+    // Those that timed out would pile up for an event that never comes. They are swept only when the list is full,
+    // and the list then keeps at least half of its room free, so that adding stays cheap however many wait.
+    if (waiting->size() == waiting->capacity()) {
+        std::erase_if(*waiting, [](PackedDataID oneShot) { return !oneShot.IsAlive(); });
+        if (waiting->size() > waiting->capacity() / 2) waiting->reserve(2 * waiting->capacity());
+    }
     const LES_OneShotCallbackTimeout record{timeout, std::move(callbackAction), this};
     return waiting->emplace_back(system->Add(record, DataSystem::UpdateMethod::Update));
 }

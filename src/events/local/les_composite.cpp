@@ -10,6 +10,7 @@ void LESComposite::AddComponent(ILESComponent* component) {
     if (!component) return Log::Warning("Can't add null component to {}", Name());
     if (component == this) return Log::Warning("Can't add self to self {} to {}", component->Name(), Name());
     if (Holds(component)) return Log::Warning("Can't add same component twice {} to {}", component->Name(), Name());
+    if (Refuses(*component)) return;
     OnAddComponent(*component);
     componentsHash.TryAdd(component, component->Share());
 }

@@ -9,7 +9,7 @@ class LESComposite : public LESComponent {
 public:
     bool IsComposite() const final { return true; }
 
-    /// Refuses nothing, itself, and what it holds already, each with a warning.
+    /// Refuses nothing, itself, and what it holds already, each with a warning, and what `Refuses`.
     void AddComponent(ILESComponent* component);
     void AddComponents(const LESComponentList& components);
     /// What is not held is passed over.
@@ -21,6 +21,8 @@ public:
     int ComponentsCount() const { return static_cast<int>(componentsHash.size()); }
 
 protected:
+    /// Asked before a component is added; a class that refuses one says why.
+    virtual bool Refuses(const ILESComponent& /*component*/) const { return false; }
     /// Both run before the set changes.
     virtual void OnAddComponent(ILESComponent& /*component*/) {}
     virtual void OnRemoveComponent(ILESComponent& /*component*/) {}

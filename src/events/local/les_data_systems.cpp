@@ -15,11 +15,13 @@ void RetireAndFire(StructsList<Record>& list, int index) {
     record.Fire();
 }
 
-/// Records that the calls add lie at the end, and are counted down in the same walk.
+/// Records that the calls add lie at the end and wait for the next pass, so that a callback which waits again for
+/// less than a frame cannot keep one pass going.
 template <class Record>
 void CountDown(StructsList<Record>& list, float deltaTime) {
     list.WhileLocked([&] {
-        for (int i = 0; i < list.Count(); ++i) {
+        const int count = list.Count();
+        for (int i = 0; i < count; ++i) {
             const float timeLeft = list.GetRaw(i).timeLeft -= deltaTime;
             if (!(timeLeft > 0) && !list.IsRemovalQueued(i)) RetireAndFire(list, i);
         }

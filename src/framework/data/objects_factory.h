@@ -4,16 +4,30 @@
 
 namespace CorvelFramework {
 
+/// What the framework asks of whatever loads content for it. What is missing gives null.
+class IFactory {
+public:
+    virtual ~IFactory() = default;
+
+    /// A new instance without a parent, or the template itself.
+    virtual engine::Node* GetSceneObjectFromResources(std::string_view path, bool getInstance) const = 0;
+    /// A picture of any class.
+    virtual engine::Object* GetGraphicObjectFromResources(std::string_view path) const = 0;
+};
+
 /// Loads templates and assets by their content id. What is missing gives null.
-class ObjectsFactory final : public Dravik::SingletonObject<ObjectsFactory> {
+class ObjectsFactory final : public Dravik::SingletonObject<ObjectsFactory>, public IFactory {
 public:
     /// A new instance without a parent, or the template itself.
     engine::Node* GetGoFromResources(std::string_view path, bool getInstance) const {
         engine::Node* original = Load<engine::Node>(path, Dravik::ResourceType::Template);
         return original && getInstance ? engine::Instantiate(*original) : original;
     }
-    engine::Node* GetSceneObjectFromResources(std::string_view path, bool getInstance) const {
+    engine::Node* GetSceneObjectFromResources(std::string_view path, bool getInstance) const override {
         return GetGoFromResources(path, getInstance);
+    }
+    engine::Object* GetGraphicObjectFromResources(std::string_view path) const override {
+        return GetGraphicFromResources<engine::Object>(path);
     }
 
     template <class T>

@@ -59,7 +59,7 @@ void Builder::Enabled(const Pack& data) {
 }
 
 Routine Builder::StartUp() {
-    _introScreen->Activate({});
+    if (_introScreen) _introScreen->Activate({});
     StateOwner.Cover().Hide(kFadeSeconds);
     co_await Seconds(0.75F);
     for (bool ready = false; !ready;) {
@@ -82,7 +82,7 @@ void Builder::OnInitilized() {
     _internalData.GameLaunchCount = Following(_internalData.GameLaunchCount);
     StateOwner.Cover().AddEventListener({this, &Builder::OnCoverEvent});
     StateOwner.Cover().Show(kFadeSeconds, StateOwner._LevelIndex);
-    _introScreen->OnDeactivate();
+    if (_introScreen) _introScreen->OnDeactivate();
 }
 
 void Builder::ApplyRemoteOrder() {
@@ -96,7 +96,7 @@ void Builder::ApplyRemoteOrder() {
 void Builder::OnCoverEvent(Dravik::EventBehaviour&, const Dravik::ERespond& e) {
     if (e.EnumType() != Dravik::DispatchedType::Process_End_Finish) return;
     StateOwner.Cover().RemoveEventListener({this, &Builder::OnCoverEvent});
-    _introScreen->GetNode().Destroy();
+    if (_introScreen) _introScreen->GetNode().Destroy();
     GetDataAndLoadPhase(true);
 }
 

@@ -18,7 +18,10 @@ namespace CorvelFramework {
 using namespace engine;
 
 void PhaserObj::Init(const GameData* gameData) {
-    if (!gameData || !gameData->IsValid()) return Log::Error("CHECK GAME SETTINGS!");
+    // A phase list without levels would fail only later, under the cover, and leave the screen black.
+    if (!gameData || !gameData->IsValid() || gameData->Phases()->Levels.empty()) {
+        return Log::Error("CHECK GAME SETTINGS!");
+    }
 
     if (gameData->UseCustomFadeScreen) {
         _blackCover->ReplaceCover(Instantiate(*gameData->CustomCover, &_blackCover->GetNode())->GetComponent<ICover>());
@@ -34,7 +37,7 @@ void PhaserObj::BuildStates(const GameData& gameData) {
     const auto add = [this](auto state) { return states.emplace_back(std::move(state)).get(); };
     auto* builder = add(std::make_unique<Builder>(*this, *gameData.Phases(), gameData.IntroScr(),
                                                   _dataManager->InternalData(), _dataManager->Ref_customData));
-    APhaseScreen& loading = *MakeScreen(gameData.LoadingScr(), PhaseScreenType::Loading);
+    APhaseScreen* loading = MakeScreen(gameData.LoadingScr(), PhaseScreenType::Loading);
     auto* loadNext = add(std::make_unique<Phase_loadNext>(*this, loading));
     auto* worker = add(std::make_unique<Phase_worker>(*this, loading, gameData));
     auto* unload = add(std::make_unique<Phase_unload>(*this, loading, gameData.TransitionScene()));
@@ -52,7 +55,12 @@ void PhaserObj::BuildStates(const GameData& gameData) {
 
 APhaseScreen* PhaserObj::MakeScreen(const APhaseScreen* custom, PhaseScreenType type) const {
     Node& container = type == PhaseScreenType::Loading ? LoadingContainer() : ScreensContainer();
-    return Instantiate(custom ? *custom : *DefaulfScreens().Find(type), &container);
+    const APhaseScreen* screen = custom ? custom : DefaulfScreens().Find(type).Get();
+    if (!screen) {
+        Log::Error("There is no {} screen: the game data names none, nor do the default screens", EnumName(type));
+        return nullptr;
+    }
+    return Instantiate(*screen, &container);
 }
 
 void PhaserObj::InstallOptions() {

@@ -15,9 +15,9 @@ namespace CorvelFramework {
 using namespace engine;
 using namespace Dravik;
 
-APhaseTransition::APhaseTransition(PhaserObj& owner, APhaseScreen& loadingScreen)
-    : Abase_phaser(owner), _loadingScreen(&loadingScreen) {
-    loadingScreen.GetNode().SetActive(false);
+APhaseTransition::APhaseTransition(PhaserObj& owner, APhaseScreen* loadingScreen)
+    : Abase_phaser(owner), _loadingScreen(loadingScreen) {
+    if (loadingScreen) loadingScreen->GetNode().SetActive(false);
 }
 
 void APhaseTransition::OnTransitionStart(bool showLoading) {
@@ -29,7 +29,7 @@ void APhaseTransition::OnTransitionStart(bool showLoading) {
 }
 
 void APhaseTransition::OnTransitionEnd() const {
-    if (_loadingScreen->GetNode().IsActive()) {
+    if (_loadingScreen && _loadingScreen->GetNode().IsActive()) {
         _loadingScreen->OnDeactivate();
         _loadingScreen->GetNode().SetActive(false);
     }
@@ -37,7 +37,7 @@ void APhaseTransition::OnTransitionEnd() const {
 }
 
 void APhaseTransition::ActivateLoading() const {
-    if (_loadingScreen->GetNode().IsActive()) return;
+    if (!_loadingScreen || _loadingScreen->GetNode().IsActive()) return;
     _loadingScreen->GetNode().SetActive(true);
     _loadingScreen->Activate({});
 }
@@ -57,7 +57,7 @@ void Phase_loadNext::OnSceneLoad() {
     GotoState<Phase_worker>(_dataPhase);
 }
 
-Phase_worker::Phase_worker(PhaserObj& owner, APhaseScreen& loadingScreen, const GameData& gameData)
+Phase_worker::Phase_worker(PhaserObj& owner, APhaseScreen* loadingScreen, const GameData& gameData)
     : APhaseTransition(owner, loadingScreen), gameData(&gameData) {}
 
 void Phase_worker::Enabled(const Pack& data) {
@@ -128,7 +128,7 @@ void Phase_worker::OnModuleEnd(const Pack& request) {
     GotoState<Phase_unload>(request);
 }
 
-Phase_unload::Phase_unload(PhaserObj& owner, APhaseScreen& loadingScreen, std::string transSceneName)
+Phase_unload::Phase_unload(PhaserObj& owner, APhaseScreen* loadingScreen, std::string transSceneName)
     : APhaseTransition(owner, loadingScreen), _transSceneName(std::move(transSceneName)) {}
 
 void Phase_unload::Enabled(const Pack& data) {

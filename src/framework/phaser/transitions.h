@@ -8,7 +8,8 @@ namespace CorvelFramework {
 /// Base of the states that work the cover and the loading screen, which they share.
 class APhaseTransition : public Abase_phaser {
 public:
-    APhaseTransition(PhaserObj& owner, APhaseScreen& loadingScreen);
+    /// The loading screen may be missing; the cover alone then hides the loading.
+    APhaseTransition(PhaserObj& owner, APhaseScreen* loadingScreen);
 
 protected:
     /// The cover has become opaque.
@@ -40,7 +41,7 @@ private:
 /// Announces the scene to its module, and serves the module's requests until the level ends.
 class Phase_worker final : public APhaseTransition {
 public:
-    Phase_worker(PhaserObj& owner, APhaseScreen& loadingScreen, const GameData& gameData);
+    Phase_worker(PhaserObj& owner, APhaseScreen* loadingScreen, const GameData& gameData);
 
     void LoadSpecifiedLevelIndex(int levelIndex) override;
 
@@ -61,7 +62,7 @@ private:
 /// Carries out a module's end. Its parameters: the kind of end, the next level's index, and the end screen's data.
 class Phase_unload final : public APhaseTransition {
 public:
-    Phase_unload(PhaserObj& owner, APhaseScreen& loadingScreen, std::string transSceneName);
+    Phase_unload(PhaserObj& owner, APhaseScreen* loadingScreen, std::string transSceneName);
 
     /// The transition scene is there.
     void OnSceneLoad() override;

@@ -183,7 +183,11 @@ void PlayerAttack::RankTentacles(Vec3 targetPosition) {
         const bool isFree = i < available && tentacle.IsReadyToUse();
         tentacle.sqrtMagnitudeToTargetHash = isFree ? SquaredLength(tentacle.Position() - targetPosition) : kNotFree;
     }
-    Oxa::ArrayUtils::OrderBy(tentacles, [](const auto& tentacle) { return tentacle->sqrtMagnitudeToTargetHash; });
+    Oxa::ArrayUtils::OrderBy(tentacles, &PlayerAttack::SortTentaclesByDist);
+}
+
+float PlayerAttack::SortTentaclesByDist(const Handle<PlayerTentacle>& tentacle) {
+    return tentacle->sqrtMagnitudeToTargetHash;
 }
 
 void PlayerAttack::AssignTentacles(IEnemyTarget& target, int maxHolders) {

@@ -64,6 +64,8 @@ private:
     IEnemyTarget* AttackablePartOf(IEnemyTarget& target, int maxHolders) const;
     bool CanHook(const IEnemyTarget& target) const;
     void RankTentacles(engine::Vec3 targetPosition);
+    /// The key by which the tentacles are sorted for an assignment: the nearest free one first.
+    static float SortTentaclesByDist(const engine::Handle<PlayerTentacle>& tentacle);
     void AssignTentacles(IEnemyTarget& target, int maxHolders);
     void UpdateRadiusVisualActive();
     void TargetsDetector_OnTargetsIncreased();

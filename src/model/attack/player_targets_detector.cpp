@@ -16,7 +16,9 @@ void PlayerTargetsDetector::OnCreate() {
 
 // A deactivated trigger gets no exits, and a new entry for whatever is inside it when it comes back.
 void PlayerTargetsDetector::OnDisable() {
-    if (!GetNode().IsActiveInHierarchy()) targets.clear();
+    if (GetNode().IsActiveInHierarchy()) return;
+    targets.clear();
+    targetsHash.clear();
 }
 
 void PlayerTargetsDetector::Init(Node& playerRoot) {
@@ -38,7 +40,8 @@ void PlayerTargetsDetector::OnTriggerExit(Collider& other) {
 }
 
 void PlayerTargetsDetector::DropEndedLives() {
-    std::erase_if(targets, [](const TargetRef& target) { return !target; });
+    const auto ended = [](const TargetRef& target) { return !target; };
+    if (std::erase_if(targets, ended) != 0) std::erase_if(targetsHash, ended);
 }
 
 const std::vector<TargetRef>& PlayerTargetsDetector::Targets() {
@@ -48,13 +51,14 @@ const std::vector<TargetRef>& PlayerTargetsDetector::Targets() {
 
 bool PlayerTargetsDetector::HasTarget(IEnemyTarget* target) const {
     const TargetRef wanted(target);
-    return wanted && std::ranges::find(targets, wanted) != targets.end();
+    return wanted && targetsHash.contains(wanted);
 }
 
 void PlayerTargetsDetector::AddTarget(IEnemyTarget& target) {
     if (!target.IsAlive() || target.IsInPool() || HasTarget(&target)) return;
     DropEndedLives();
     targets.emplace_back(&target);
+    targetsHash.emplace(&target);
     target.OnPlayerTriggered(true, player.Get());
     OnTargetsIncreased();
     OnTargetsListChanged();
@@ -62,6 +66,7 @@ void PlayerTargetsDetector::AddTarget(IEnemyTarget& target) {
 
 void PlayerTargetsDetector::RemoveTarget(IEnemyTarget& target) {
     if (std::erase(targets, TargetRef(&target)) == 0) return;
+    targetsHash.erase(&target);
     target.OnPlayerTriggered(false, player.Get());
     OnTargetsListChanged();
 }

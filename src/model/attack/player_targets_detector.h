@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/core/event.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/scene/component.h"
@@ -54,6 +56,8 @@ private:
 
     engine::Handle<ITarget> player;
     std::vector<TargetRef> targets;
+    /// The same targets, to answer whether one is listed without a walk.
+    std::unordered_set<TargetRef> targetsHash;
 
     engine::Handle<engine::CapsuleCollider> sphereCollider;
     engine::LayerMask obstaclesMask;

@@ -66,7 +66,11 @@ void SaveLoadManager::LoadInto(ISaveble& object) const {
     object.LoadData(record);
 }
 
-void SaveLoadManager::Save() {
+void SaveLoadManager::WriteOnlyAfter(std::function<bool()> isReady) {
+    writeCondition = std::move(isReady);
+}
+
+bool SaveLoadManager::Save() {
     Oxa::EventAggregator::Invoke(OnPreGameSave{});
 
     bool written = false;
@@ -78,13 +82,17 @@ void SaveLoadManager::Save() {
             StoredObject record = object.GetData();
             saveData->keyToData[key] = std::move(record);
         });
-        written = Oxa::DataUtils::SaveAsFile(saveData, fileName, kExtension);
+        if (!writeCondition || writeCondition()) {
+            writeCondition = nullptr;
+            written = Oxa::DataUtils::SaveAsFile(saveData, fileName, kExtension);
+        }
     } catch (const std::exception& error) {
         Log::Warning("{}", error.what());
     }
 
     Prefs::Save();
     if (written) Log::Info("Saved!");
+    return written;
 }
 
 void SaveLoadManager::DeleteSaves() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -33,8 +34,11 @@ public:
     void StartOver();
     /// Registers nothing: for the auto-loading objects.
     void LoadInto(ISaveble& object) const;
-    /// A failure is a warning; the next save tries again.
-    void Save();
+    /// A failure is a warning; the next save tries again. True when the file was written.
+    bool Save();
+    /// Asked before each write of the file until it first answers true; until then the file keeps what it holds, as
+    /// after a failed write, and the function says why. For a change whose other half must be on disk first.
+    void WriteOnlyAfter(std::function<bool()> isReady);
     /// Deletes the file and every preference, but not the records in memory.
     static void DeleteSaves();
 
@@ -46,6 +50,7 @@ private:
     /// Null until the first load.
     std::shared_ptr<SaveData> saveData;
     std::vector<engine::Handle<ISaveble>> saveblesList;
+    std::function<bool()> writeCondition;
 };
 
 }  // namespace Tarvenhold

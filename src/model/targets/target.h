@@ -66,6 +66,9 @@ public:
     IEnemyTarget* operator->() const { return &**this; }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const TargetRef&) const = default;
+    std::size_t Hash() const {
+        return std::hash<engine::Handle<IEnemyTarget>>()(target) ^ static_cast<std::size_t>(life);
+    }
 
 private:
     engine::Handle<IEnemyTarget> target;
@@ -73,3 +76,8 @@ private:
 };
 
 }  // namespace Tarvenhold
+
+template <>
+struct std::hash<Tarvenhold::TargetRef> {
+    std::size_t operator()(const Tarvenhold::TargetRef& target) const { return target.Hash(); }
+};

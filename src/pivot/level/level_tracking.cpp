@@ -1,6 +1,7 @@
 #include "pivot/level/level_tracking.h"
 
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -27,6 +28,10 @@ constexpr std::string_view kTrackedLevel = "TrackedLevel";
 constexpr std::string_view kTrackedLevelOffset = "TrackedLevelOffset";
 /// There only while a progress reset is under way: the offset from before it.
 constexpr std::string_view kOffsetBeforeReset = "TrackedLevelOffsetBeforeReset";
+
+struct Settled {
+    bool isSettled = false;
+};
 
 /// A damaged file can hold any level: a count neither wraps nor drops below the first.
 int Counted(std::int64_t number, int least) {
@@ -110,12 +115,12 @@ int TrackedLevelOffset() {
     return std::max(Prefs::GetInt(kTrackedLevelOffset), 0);
 }
 
-void BeginProgressReset(int finalLevel) {
+bool BeginProgressReset(int finalLevel) {
     const int before = TrackedLevelOffset();
     Prefs::DeleteAll();
     Prefs::SetInt(kTrackedLevelOffset, Counted(std::int64_t{finalLevel} + before, 0));
     Prefs::SetInt(kOffsetBeforeReset, before);
-    Prefs::SaveAndWait();
+    return Prefs::SaveAndWait();
 }
 
 void EndProgressReset() {
@@ -123,6 +128,9 @@ void EndProgressReset() {
 }
 
 void SettleProgressReset(bool isResetDue) {
+    // Only what the run found on disk tells whether the save still holds the finished game: later in the run the
+    // game in memory may be one that could not be saved yet.
+    if (std::exchange(Static<Settled>().isSettled, true)) return;
     if (!Prefs::HasKey(kOffsetBeforeReset)) return;
     // While the finished game is still in the save, the reset is run again, and counts it once.
     if (isResetDue) Prefs::SetInt(kTrackedLevelOffset, Prefs::GetInt(kOffsetBeforeReset));

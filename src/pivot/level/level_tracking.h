@@ -16,11 +16,13 @@ void SetTrackedLevelOffset(int offset);
 
 /// The first step of a progress reset, on disk before anything else of it: deletes every preference but the offset,
 /// which grows by the final level. Until `EndProgressReset` the old offset is kept beside it, so that a start that
-/// still finds the finished game in the save can reset it again without counting it twice.
-void BeginProgressReset(int finalLevel);
+/// still finds the finished game in the save can reset it again without counting it twice. False when the
+/// preferences could not be saved: the save must then keep the finished game until they are.
+bool BeginProgressReset(int finalLevel);
 /// Once the new game is saved.
 void EndProgressReset();
-/// At a scene's start, before anything is reported: finishes with what a reset that was cut short left behind.
+/// At the first scene start of a run, before anything is reported: finishes with what a reset that was cut short left
+/// behind.
 void SettleProgressReset(bool isResetDue);
 
 /// "02:05"

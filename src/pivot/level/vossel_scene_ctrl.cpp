@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "events/event_aggregator.h"
 #include "events/ui_events.h"
 #include "model/attack/player_tentacle.h"
@@ -132,7 +133,7 @@ void VosselSceneCtrl::OnLoadNextStage(int pLevelIndex, bool isStagesTransition) 
     if (place.stage) LevelTracking::TrackLevel(level, true);
     // A crash or a power cut comes without a loss of focus first: a finished stage is saved at once, so that
     // nothing more than the stage being played can be lost.
-    if (!isFirstLoad) RequiredService<SaveLoadManager>().Save();
+    if (!isFirstLoad && RequiredService<SaveLoadManager>().Save()) LevelTracking::EndProgressReset();
     if (!place.stage) return ResetProgress();
     if (!isFirstLoad) return ShowGoToNextWindow();
     RefreshProgressData(false);
@@ -193,8 +194,8 @@ void VosselSceneCtrl::OnUnloadScene(const OnChapterEnd&) {
     if (reqResetProgress) {
         FrameUpdates::Reset();
         StartOver(saves);
-    } else {
-        saves.Save();
+    } else if (saves.Save()) {
+        LevelTracking::EndProgressReset();
     }
     PlayerLevel().OnLevelChangedEvent.Remove(this, &VosselSceneCtrl::OnLevelChanged);
     Cleanup();
@@ -203,18 +204,24 @@ void VosselSceneCtrl::OnUnloadScene(const OnChapterEnd&) {
 
 // Each step is on disk before the next begins. A kill after the first leaves the finished game in the save and the
 // next start resets it again, from the same offset; after the save it leaves the new game. The old file is replaced,
-// never deleted first, so the wallets that a reset keeps are never lost either.
+// never deleted first, so the wallets that a reset keeps are never lost either. Until the preferences are on disk the
+// save keeps the finished game, and until the new game is saved the old offset is kept.
 void VosselSceneCtrl::StartOver(SaveLoadManager& saves) {
     const int finalLevel = PlayerLevel().Level();
     if (finalLevel > PlayerLevel().MaxLevel()) {
         Log::Warning("The game ends at level {}, beyond the last stage; it counts as {}", finalLevel,
                      PlayerLevel().MaxLevel());
     }
-    LevelTracking::BeginProgressReset(std::min(finalLevel, PlayerLevel().MaxLevel()));
+    if (!LevelTracking::BeginProgressReset(std::min(finalLevel, PlayerLevel().MaxLevel()))) {
+        saves.WriteOnlyAfter([] {
+            if (Prefs::SaveAndWait()) return true;
+            Log::Warning("The new game is not saved until the count of levels played is: the save keeps the last one");
+            return false;
+        });
+    }
     FlagsStorage::Clear();
     saves.StartOver();
-    saves.Save();
-    LevelTracking::EndProgressReset();
+    if (saves.Save()) LevelTracking::EndProgressReset();
 }
 
 void VosselSceneCtrl::Cleanup() {

@@ -14,7 +14,9 @@ Handle<ActorWorldUI> ActorWorldUI::Get(Handle<ActorWorldUI> prefab, Handle<Node>
     if (!prefab || !pivot) return nullptr;
     const Handle<ActorWorldUI> bar = Oxa::ItemsPool<ActorWorldUI>::Instance().GetItem(prefab);
     bar->Init(pivot);
-    bar->shownReward = reward;
+    bar->currencyPacks = reward.currencyPacks;
+    bar->gameplayResourcePacks = reward.gameplayResourcePacks;
+    bar->keyItems = reward.keyItems;
     if (bar->rewardStatsPanel && !reward.statToAddPUpgradeLevel.empty()) {
         bar->rewardStatsPanel->GetNode().SetActive(true);
         bar->rewardStatsPanel->Init(reward.statToAddPUpgradeLevel);
@@ -29,7 +31,9 @@ void ActorWorldUI::OnActivated() {
     SetHpBarActive(false);
     SetIsLockedActive(false);
     if (rewardStatsPanel) rewardStatsPanel->GetNode().SetActive(false);
-    shownReward = {};
+    currencyPacks = {};
+    gameplayResourcePacks = {};
+    keyItems = {};
     if (currencyDisplay) currencyDisplay->ShowCurrencies({});
     if (keyItemDisplay) keyItemDisplay->ShowKeyItems({});
     RefreshShowing();
@@ -38,12 +42,12 @@ void ActorWorldUI::OnActivated() {
 void ActorWorldUI::SetHpBarActive(bool active) {
     if (!hpBar) return;
     hpBar->GetNode().SetActive(active);
-    if (keyItemDisplay) keyItemDisplay->ShowKeyItems(active ? shownReward.keyItems : SharedList<KeyItem>());
+    if (keyItemDisplay) keyItemDisplay->ShowKeyItems(active ? keyItems : SharedList<KeyItem>());
     RefreshShowing();
     if (!active) return;
     hpBar->Init(false);
-    if (currencyDisplay) currencyDisplay->ShowCurrencies(shownReward.currencyPacks);
-    if (resourceDisplay) resourceDisplay->ShowResources(shownReward.gameplayResourcePacks);
+    if (currencyDisplay) currencyDisplay->ShowCurrencies(currencyPacks);
+    if (resourceDisplay) resourceDisplay->ShowResources(gameplayResourcePacks);
 }
 
 void ActorWorldUI::SetHpBarHpPercent(float hpPercent, float maxHp) {

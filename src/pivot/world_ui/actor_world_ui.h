@@ -23,11 +23,18 @@ public:
     void SetHpBarHpPercent(float hpPercent, float maxHp);
     void SetIsLockedActive(bool active);
 
+    /// The parts of the reward that the bar shows.
+    const SharedList<CurrencyPack>& CurrencyPacks() const { return currencyPacks; }
+    const SharedList<GameplayResourcePack>& GameplayResourcePacks() const { return gameplayResourcePacks; }
+    const SharedList<KeyItem>& KeyItems() const { return keyItems; }
+
 private:
     void OnActivated() override;
     void RefreshShowing();
 
-    EnemyReward shownReward;
+    SharedList<CurrencyPack> currencyPacks;
+    SharedList<GameplayResourcePack> gameplayResourcePacks;
+    SharedList<KeyItem> keyItems;
 
     engine::Handle<UIHpBar> hpBar;
     engine::Handle<UIFollowStatsPanel> rewardStatsPanel;

@@ -29,8 +29,7 @@ void UILevelProgressBar::Init() const {
 }
 
 void UILevelProgressBar::Build(const ProgressData& data) {
-    AsingChapterItem(fromChapterItem, fromChapterImageTemplate);
-    AsingChapterItem(toChapterItem, toChapterImageTemplate);
+    AsingChapterItems();
     fromChapterItem->SetIcon(data.fromChapterSprite);
     toChapterItem->SetIcon(data.toChapterSprite);
 
@@ -44,6 +43,11 @@ void UILevelProgressBar::Build(const ProgressData& data) {
 
 bool UILevelProgressBar::Holds(Handle<LevelProgressItem> item) const {
     return item && containerTransform == item->GetNode().Parent();
+}
+
+void UILevelProgressBar::AsingChapterItems() {
+    AsingChapterItem(fromChapterItem, fromChapterImageTemplate);
+    AsingChapterItem(toChapterItem, toChapterImageTemplate);
 }
 
 void UILevelProgressBar::AsingChapterItem(ChapterItem& item, ChapterItem prefab) const {

@@ -47,6 +47,8 @@ private:
 
     /// A scene's clean-up returns the items to their pools without telling the strip, and another may take them.
     bool Holds(engine::Handle<LevelProgressItem> item) const;
+    /// Makes sure that both end icons lie in the container.
+    void AsingChapterItems();
     void AsingChapterItem(ChapterItem& item, ChapterItem prefab) const;
     void RebuildStageItems(int count);
 

@@ -31,7 +31,7 @@ void UICurrencyReward::OnOpen() {
     const float amount = RequiredService<PlayerVosselContext>().playerLevelCtrl->PrevMaxExp() * currencyAmountOfMaxExp;
     m_currentReward = {currencyType, amount};
     if (amount > 0) {
-        CurrencyPackEx::Transfer(m_currentReward);
+        GrantReward({m_currentReward});
         rewardText->SetText("+" + NumsEx::ToIncFormat(amount, IncNumFormat::CleanUntil_10000));
         rewardButtonText->SetText(Format(
             rewardBtnTextFormat, NumsEx::ToIncFormat(rewardMultiplyOnAD * amount, IncNumFormat::CleanUntil_10000)));
@@ -67,9 +67,13 @@ void UICurrencyReward::OnRewardResult(bool ok) {
     if (ok) OnShowRewardCompleted();
 }
 
+void UICurrencyReward::GrantReward(const CurrencyRewardPack& reward) {
+    CurrencyPackEx::Transfer(reward.currencyPack);
+}
+
 void UICurrencyReward::OnShowRewardCompleted() {
     m_currentReward.amount *= std::max(1.0F, rewardMultiplyOnAD);
-    CurrencyPackEx::Transfer(m_currentReward);
+    GrantReward({m_currentReward});
     Oxa::UIEvents::SendData(Screens::GoToNextLevel, ForceClickNextLevel{});
 }
 

@@ -9,6 +9,11 @@
 
 namespace Tarvenhold::Pivot {
 
+/// A pay of the next-level window, on its way to the wallet.
+struct CurrencyRewardPack {
+    CurrencyPack currencyPack;
+};
+
 /// Pays for a completed stage as its window opens, and offers a multiple on top for an ad.
 class UICurrencyReward final : public RewardedAdWidget,
                                public Oxa::IWindowCreatedHandler,
@@ -23,6 +28,7 @@ private:
     void Button_OnWatchADClick();
     void OnRewardResult(bool ok);
     void OnShowRewardCompleted();
+    static void GrantReward(const CurrencyRewardPack& reward);
 
     CurrencyPack m_currentReward;
 

@@ -50,6 +50,12 @@ void PointingTutorial::Resume() {
     if (!startsOver) MoveNext(false);
 }
 
+void PointingTutorial::GoOnHidden() {
+    if (IsDone() || IsSuspended()) return;
+    isGoingOnHidden = true;
+    ReturnButton();
+}
+
 void PointingTutorial::OnComplete(bool printLog) {
     StopSlowingDown();
     ReturnButton();

@@ -23,6 +23,11 @@ public:
     /// Sets the stage up again, as at a start.
     void Resume();
     bool IsSuspended() const { return !IsEnabled(); }
+    /// Whether its stage can go on unseen when its window is hidden, as one that waits only for a window to close.
+    virtual bool RunsHidden() const { return false; }
+    /// Gives back the button that it lifted and goes on unseen to its end.
+    void GoOnHidden();
+    bool IsGoingOnHidden() const { return isGoingOnHidden; }
 
 protected:
     void OnComplete(bool printLog) override;
@@ -62,6 +67,7 @@ private:
     mutable engine::Handle<CorvelFramework::BlackCover> cover;
     engine::RoutineHandle slowdown;
     bool hasSlowedTime = false;
+    bool isGoingOnHidden = false;
 };
 
 }  // namespace Tarvenhold::Pivot

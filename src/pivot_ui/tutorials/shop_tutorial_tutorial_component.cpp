@@ -26,6 +26,10 @@ bool IsShopOpen() {
 
 }  // namespace
 
+bool ShopTutorialTutorialComponent::CanShow() const {
+    return PointingTutorial::CanShow() && (!RunsHidden() || IsShopOpen());
+}
+
 void ShopTutorialTutorialComponent::OnInited() {
     using Self = ShopTutorialTutorialComponent;
     Oxa::ServicesStorage::TryGetService(currencies);

@@ -15,6 +15,12 @@ namespace Tarvenhold::Pivot {
 
 /// Points at the shop's button, and then at the damage upgrade until money is spent or the shop is closed.
 class ShopTutorialTutorialComponent final : public PointingTutorial {
+public:
+    /// Its second stage points into the shop, and is shown only while that is open.
+    bool CanShow() const override;
+    /// The second stage ends when money is spent or the shop closes, whether it is seen or not.
+    bool RunsHidden() const override { return StageIndex() == 1; }
+
 private:
     void OnInited() override;
     void OnComplete(bool printLog) override;

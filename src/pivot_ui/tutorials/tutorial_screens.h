@@ -8,8 +8,7 @@ class PointingTutorial;
 
 /// A window that is open exactly as long as the tutorial on its object can be shown. The tutorial starts when the
 /// window is created, so the window must not be pre-created. While it cannot show, as behind the next-level window,
-/// it waits hidden, and opens again where it was; one that is closed from outside waits for the game screen to come
-/// back.
+/// it waits hidden, and opens again where it was. A stage that waits only for a window to close goes on hidden.
 class TutorialScreen : public Oxa::UIWindowBase {
 private:
     void OnCreated() override;
@@ -17,12 +16,8 @@ private:
     void OnClose() override;
     void Update() override;
     bool CanBeOpen() const;
-    void HideItself();
 
     engine::Handle<PointingTutorial> tutorial;
-    bool isHidingItself = false;
-    /// Set when it was closed from outside in front of the game screen: then the game screen must go and come back.
-    bool awaitsGameScreensReturn = false;
 };
 
 class ShopTutorialScreen final : public TutorialScreen {};

@@ -13,7 +13,7 @@ namespace {
 
 template <class Real>
 Real PowerOfTen(int exponent) {
-    return static_cast<Real>(std::pow(10.0, exponent));
+    return static_cast<Real>(std::pow(10.0L, exponent));
 }
 
 template <class Real>
@@ -22,14 +22,26 @@ Real FloorToDigits(Real value, int decimalDigits) {
     return std::floor(value * factor) / factor;
 }
 
+/// floor(log10(number)) for a positive finite number, exact even where a rounded logarithm reaches the next power.
+template <class Real>
+int DecimalExponent(Real number) {
+    const long double wide = number;
+    auto exponent = static_cast<int>(std::floor(std::log10(wide)));
+    if (PowerOfTen<long double>(exponent) > wide) --exponent;
+    if (PowerOfTen<long double>(exponent + 1) <= wide) ++exponent;
+    return exponent;
+}
+
 template <class Real>
 Real Shorten(Real number, int& pairsOfZero3) {
     if (!(number > 0) || std::isinf(number)) {
         pairsOfZero3 = number > 0 ? std::numeric_limits<int>::min() : 0;
         return number;
     }
-    pairsOfZero3 = static_cast<int>(std::floor(std::log10(number))) / 3;
-    return number / PowerOfTen<Real>(3 * pairsOfZero3);
+    pairsOfZero3 = DecimalExponent(number) / 3;
+    const auto shortened = static_cast<Real>(number / PowerOfTen<long double>(3 * pairsOfZero3));
+    // A value just below the next thousand must not round up to it and show as 1000 of the smaller unit.
+    return shortened >= 1000 ? std::nextafter(Real(1000), Real(0)) : shortened;
 }
 
 }  // namespace

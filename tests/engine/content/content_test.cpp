@@ -182,5 +182,29 @@ TEST(Content, AFaultIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST(Content, ALongChainOfBasesOrDeepNestingIsRefused) {
+    std::string nested = "{name: Leaf}";
+    for (int i = 0; i < 400; ++i) nested = "{children: [" + nested + "]}";
+    auto deep = kFiles;
+    deep["Deep.yaml"] = nested;
+    auto chain = kFiles;
+    for (int i = 1; i <= 100; ++i) chain[fmt::format("L{:03}.yaml", i)] = fmt::format("base: /L{:03}", i - 1);
+    chain["L000.yaml"] = "name: Root";
+    auto fine = chain;
+    std::erase_if(fine, [](const auto& file) { return file.first.starts_with('L') && file.first > "L064"; });
+
+    EXPECT_THAT(
+        [&] {
+            TestApp app({{Register}, deep});
+        },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("Deep.yaml:1: values are nested too deeply")));
+    EXPECT_THAT(
+        [&] {
+            TestApp app({{Register}, chain});
+        },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("on a chain of more than 64 templates")));
+    EXPECT_NO_THROW(TestApp({{Register}, fine}));
+}
+
 }  // namespace
 }  // namespace engine

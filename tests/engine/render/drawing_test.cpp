@@ -5,6 +5,7 @@
 #include "engine/render/draw/draw_queue.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
+#include "engine/render/silhouette.h"
 #include "support/allocations.h"
 #include "support/test_app.h"
 
@@ -36,6 +37,17 @@ entries:
           mesh: {bones: [{name: Joint, count: 2, step: [0, 0, 1]}], bone: Joint, color: "#f00", glow: 1,
                  tube: [[0, 0, 0], [0, 0, 1]], radius: 0.5}
     children: [{name: Joint0}, {name: Joint1, position: [0, 0, 8]}]
+  # Green, with a cyan hat of its own and a red arm, under a magenta roof and a grey rug.
+  Hero:
+    components: [Silhouette: {color: "#ff0"}]
+    children:
+      - {name: Body, components: [MeshRenderer: {mesh: {box: 2, on: 0, color: "#0f0"}, material: {glow: 1}}]}
+      - {name: Hat, position: [-0.6, 2.5, 0.6], components: [MeshRenderer: {mesh: {box: 0.6, color: "#0ff"}, material: {glow: 1}}]}
+      - {name: Limb, base: /props/Arm}
+  Roof:
+    components: [MeshRenderer: {mesh: {color: "#f0f", glow: 1, shapes: [{box: [4, 0.2, 6], at: [2.5, 5, -2]}, {box: [1.6, 0.2, 2], at: [0, 3, 5]}]}}]
+    children:
+      - {name: Rug, position: [-0.6, 2.02, -0.6], components: [MeshRenderer: {mesh: {disc: 0.6, color: "#888", glow: 1}}]}
 )";
 
 class Walker final : public Component {
@@ -111,6 +123,34 @@ TEST_F(WorldDrawing, ShadowsDarkenTheGroundButNotWhatStandsOnIt) {
     EXPECT_LT(ColorAt({0, 0, 0}).r, 0.8F);
     app.Spawn("props/Crate");
     EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(kRed));
+}
+
+TEST_F(WorldDrawing, ASilhouetteShowsWhereSceneryHidesTheModelAndNowhereElse) {
+    app.Spawn("props/Floor");
+    app.Spawn("props/Roof");
+    app.Spawn("props/Crate").SetPosition({3, 0, -3});
+    Node& hero = app.Spawn("props/Hero");
+    const Vec3 yellow(1, 1, 0), green(0, 1, 0), magenta(1, 0, 1);
+    const struct {
+        Vec3 at, color;
+        const char* what;
+    } cases[] = {
+        {{0.75F, 0, 0}, yellow, "the body under the roof"},
+        {{-0.5F, 0, 0}, green, "the body in the open"},
+        {{-0.6F, 0, 0.6F}, {0, 1, 1}, "the hat, which hides the body but is the model's own"},
+        {{-0.6F, 0, -0.6F}, Vec3(0x88) / 255.0F, "a rug that lies on the body"},
+        {{0, 0, 5}, yellow, "a bone-driven arm under the roof"},
+        {{0, 0, 7}, kRed, "the arm in the open"},
+        {{3, 0, -3}, magenta, "a crate under the roof, which has no silhouette"},
+        {{3, 0, 0}, magenta, "the roof over nothing"},
+    };
+    for (const auto& each : cases) EXPECT_THAT(ColorAt(each.at), IsNear(each.color, 0.05F)) << each.what;
+
+    hero.GetComponent<Silhouette>()->SetEnabled(false);
+    EXPECT_THAT(ColorAt({0.75F, 0, 0}), IsNear(magenta, 0.05F));
+    hero.GetComponent<Silhouette>()->SetEnabled(true);
+    hero.FindDescendant("Body")->SetActive(false);
+    EXPECT_THAT(ColorAt({0.75F, 0, 0}), IsNear(magenta, 0.05F)) << "an inactive part";
 }
 
 TEST_F(WorldDrawing, CopiesShareCallsAndWhatIsOutOfViewCostsNothing) {

@@ -145,6 +145,39 @@ TEST(Hub, RefusesNothingItselfAndRepeats) {
     EXPECT_EQ(hub.ComponentsCount(), 3);
 }
 
+TEST(Hub, OneAboveCannotBeTakenInAsAChild) {
+    {
+        Stage stage(R"(
+- name: A
+  components: [LESAggregator: {onActiveteAddComponentsList: ["A:Probe", "B:LESAggregator"]}, Probe: {events: [Cue.A]}]
+- name: B
+  components: [LESAggregator: {onActiveteAddComponentsList: ["B:Probe", "A:LESAggregator"]}, Probe: {events: [Cue.A]}]
+- {name: C, components: [LESAggregator: {onActiveteAddComponentsList: ["C:Probe"]}, Probe: {events: [Cue.A]}]}
+)");
+        EXPECT_THAT(
+            stage.TakeLog(),
+            ElementsAre("[error] LESAggregator of B can't take LESAggregator of A as a child: it is above it already"));
+        EXPECT_EQ(stage.Raise(Cue::A, "A"), "A B");
+
+        stage.Hub("B").AddComponent(&stage.Hub("C"));
+        stage.Hub("C").AddComponent(&stage.Hub("A"));
+        EXPECT_EQ(stage.TakeLog().size(), 1U);
+        EXPECT_EQ(stage.Raise(Cue::A, "A"), "A B C");
+    }
+
+    // C also holds A now, but A's parent is C; the hub that held C first is still below A.
+    Stage shared(R"(
+- {name: X, components: [LESAggregator: {onActiveteAddComponentsList: ["X:Probe"]}, Probe: {events: [Cue.A]}]}
+- {name: Y, components: [LESAggregator: {onActiveteAddComponentsList: ["Y:Probe"]}, Probe: {events: [Cue.A]}]}
+- {name: Z, components: [LESAggregator: {onActiveteAddComponentsList: ["Z:Probe"]}, Probe: {events: [Cue.A]}]}
+)");
+    shared.Hub("X").AddComponent(&shared.Hub("Y"));
+    shared.Hub("Z").AddComponent(&shared.Hub("Y"));
+    shared.Hub("Y").AddComponent(&shared.Hub("X"));
+    EXPECT_EQ(shared.TakeLog().size(), 1U);
+    EXPECT_EQ(shared.Raise(Cue::A, "X"), "X Y");
+}
+
 TEST(Hub, WhatIsDestroyedIsSkipped) {
     Stage stage(kTree);
     stage.Hub("Left").Destroy();

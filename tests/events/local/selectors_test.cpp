@@ -154,6 +154,21 @@ TEST(OneShot, RunsAtMostOnceDuringTheTimeOutPass) {
     EXPECT_EQ(Noted(), "first raised");
 }
 
+TEST(OneShot, OneAddedByATimeOutWaitsForTheNextPass) {
+    Stage stage(kHub);
+    LESAggregator& hub = stage.Hub();
+    int calls = 0;
+    Action again = [&] {
+        ++calls;
+        hub.AddOneShotCallback(Cue::A, 0, again);
+    };
+    hub.AddOneShotCallback(Cue::A, 0, again);
+    stage.RunFrames(5);
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(stage.Raise(Cue::A), "");
+    EXPECT_EQ(calls, 6) << "the raise takes the one added last";
+}
+
 TEST(OneShot, ThoseBehindAFailingOneStillTimeOut) {
     Stage stage(kHub);
     stage.Hub().AddOneShotCallback(Cue::A, 0.1F, [] { throw std::runtime_error("no"); });

@@ -116,6 +116,10 @@ TEST(Edible, ItsBarIsOverItWheneverItShows) {
     ASSERT_NE(bar, bars.end());
     const Node& shown = (*bar)->GetNode();
     const Node& pivot = *(*bar)->Target();
+    ASSERT_EQ((*bar)->CurrencyPacks().size(), 1U);
+    EXPECT_EQ((*bar)->CurrencyPacks()[0].amount, nut.Reward().currencyPacks[0].amount);
+    EXPECT_TRUE((*bar)->GameplayResourcePacks().empty());
+    EXPECT_TRUE((*bar)->KeyItems().empty());
 
     const Vec3 empty = shown.Position();
     nut.GetNode().SetPosition({6, 0, 0});

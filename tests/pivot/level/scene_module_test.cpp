@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "events/ui_events.h"
@@ -129,6 +131,44 @@ TEST(SceneModuleRestart, AGameClosedInItsLastFadeStartsOver) {
     EXPECT_EQ(world.Level().Level(), 0);
     EXPECT_TRUE(UIEvents::IsWindowOpen(Screens::GameScreen));
     EXPECT_EQ(world.Logged("[error]"), 0);
+}
+
+// Writes to the file fail from the moment it is broken until a kill: a folder stands in its place, which no rename
+// can replace, and the kill leaves the content it had.
+TEST(SceneModuleRestart, AResetThatCannotSaveOneOfItsFilesIsCountedOnceAfterAKill) {
+    for (const char* broken : {"prefs.json", "data.s"}) {
+        SCOPED_TRACE(broken);
+        const test::TemporaryFolder data;
+        const test::TemporaryFolder afterTheKill;
+        {
+            SmallWorld world({.dataFolder = data.Path()});
+            world.Launch();
+            world.Level().AddExp(500);
+            Prefs::SaveAndWait();
+            const std::filesystem::path file = data.Path() / broken;
+            std::string onDisk;
+            {
+                std::ifstream in(file, std::ios::binary);
+                onDisk.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            std::filesystem::remove(file);
+            std::filesystem::create_directories(file / "in the way");
+            ASSERT_TRUE(world.AwaitPlayScene());
+            EXPECT_EQ(world.Logged("[warning] The new game is not saved"), std::string_view(broken) == "prefs.json");
+            world.RunSeconds(2);
+            Prefs::SaveAndWait();
+            std::filesystem::copy(data.Path(), afterTheKill.Path(), std::filesystem::copy_options::recursive);
+            std::filesystem::remove_all(afterTheKill.Path() / broken);
+            std::ofstream(afterTheKill.Path() / broken, std::ios::binary) << onDisk;
+        }
+        SmallWorld world({.dataFolder = afterTheKill.Path()});
+        world.Launch();
+        if (world.Level().IsMaxLevel()) {
+            ASSERT_TRUE(world.AwaitPlayScene());
+        }
+        EXPECT_EQ(world.Level().Level(), 0);
+        EXPECT_EQ(world.Logged("publisher level-started 6"), 1) << "the finished game is counted once";
+    }
 }
 
 TEST(SceneModuleRestart, AKillAfterAFinishedStageKeepsIt) {

@@ -84,8 +84,19 @@ TEST(MathfEx, GivesTheExpectedNumbers) {
 
 TEST(MathfEx, ShortensByWholeThousands) {
     const std::tuple<float, float, int> cases[] = {
-        {1500, 1.5F, 1}, {999'999, 999.999F, 1},         {1e6F, 1, 2}, {0.5F, 0.5F, 0}, {0.005F, 5, -1}, {0, 0, 0},
-        {-5, -5, 0},     {kInfinity, kInfinity, INT_MIN}};
+        {1500, 1.5F, 1},
+        {999'999, 999.999F, 1},
+        {1e6F, 1, 2},
+        {0.5F, 0.5F, 0},
+        {0.005F, 5, -1},
+        {0, 0, 0},
+        {-5, -5, 0},
+        {kInfinity, kInfinity, INT_MIN},
+        // Just below a power of a thousand, where a rounded logarithm already reaches the next one.
+        {999.99994F, 999.99994F, 0},
+        {999'999.5F, 999.9995F, 1},
+        {999'999.94F, 999.99994F, 1},
+        {1e9F, 1, 3}};
     for (const auto& [number, shortened, pairs] : cases) {
         int counted = 99;
         EXPECT_FLOAT_EQ(MathfEx::GetShortNumber(number, counted), shortened);

@@ -22,6 +22,7 @@ MatrixRows RowsOf(const Mat4& matrix) {
 
 void DrawQueue::Begin(const View& newView) {
     view = newView;
+    silhouette.reset();
     meshes.clear();
     order.clear();
     bones.clear();
@@ -53,9 +54,19 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Material::Values& look, const Ma
     for (const Mat4& bone : palette) bones.push_back(RowsOf(bone));
 
     MeshLayer layer = receivesShadows ? MeshLayer::Shadowed : MeshLayer::Unshadowed;
+    if (silhouette) layer = MeshLayer::Silhouetted;
     if (look.blend != Blend::opaque || alpha < 1) layer = MeshLayer::Blended;
-    const float depth = view.DepthOf(matrix[3]);
-    meshes.push_back({layer, state, std::isnan(depth) ? 0 : depth, &mesh.Model(), instance});
+    const float along = view.DepthOf(matrix[3]);
+    const float depth = std::isnan(along) ? 0 : along;
+    meshes.push_back({layer, state, depth, &mesh.Model(), instance});
+    if (!silhouette) return;
+
+    // The same shape and bones in a flat colour; gloss and blending make no difference to it.
+    MeshDraw::State flat = state;
+    flat.glossy = flat.additive = false;
+    MeshInstance hidden = instance;
+    hidden.tint = Vec4(*silhouette, 1);
+    meshes.push_back({MeshLayer::Silhouettes, flat, depth, &mesh.Model(), hidden});
 }
 
 void DrawQueue::AddShadow(const Blob& blob, const Mat4& matrix, float strength) {

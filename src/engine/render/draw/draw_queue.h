@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,8 +29,9 @@ struct MeshInstance {
     float firstBone, fog;
 };
 
-/// Meshes are drawn in this order; shadows go down after the first group.
-enum class MeshLayer { Shadowed, Unshadowed, Blended };
+/// Meshes are drawn in this order; shadows go down after the first group. Silhouettes are drawn where the opaque
+/// meshes before them hide a marked model, which comes after them and so covers them wherever it can be seen.
+enum class MeshLayer { Shadowed, Unshadowed, Silhouettes, Silhouetted, Blended };
 
 /// One copy of a mesh, waiting to be drawn.
 struct MeshDraw {
@@ -68,6 +70,8 @@ public:
                  bool receivesShadows = true);
     /// Lays the blob flat at the height where `matrix` puts its centre.
     void AddShadow(const Blob& blob, const Mat4& matrix, float strength);
+    /// While it is set, each mesh added leaves a silhouette of this colour where something opaque hides it.
+    void SetSilhouette(std::optional<Vec3> color) { silhouette = color; }
     void AddParticle(const Patch& patch) { particles.push_back(patch); }
     /// For sprites and text: those on top are never hidden by a mesh.
     ui::DrawList& Flats(bool onTop) { return onTop ? flatsOnTop : flats; }
@@ -82,6 +86,7 @@ public:
 
 private:
     View view;
+    std::optional<Vec3> silhouette;
     std::vector<MeshDraw> meshes;
     std::vector<const MeshDraw*> order;
     std::vector<MatrixRows> bones;

@@ -39,6 +39,11 @@ void FrameDrawer::DrawWorld() {
     meshes.Draw(queue, MeshLayer::Shadowed, stats);
     patches.Draw(queue.Shadows(), queue.GetView(), stats);
     meshes.Draw(queue, MeshLayer::Unshadowed, stats);
+    // All that can hide a silhouetted model is in the depth buffer by now, and the model itself not yet.
+    glDepthFunc(GL_GREATER);
+    meshes.Draw(queue, MeshLayer::Silhouettes, stats);
+    glDepthFunc(GL_LEQUAL);
+    meshes.Draw(queue, MeshLayer::Silhouetted, stats);
     DrawFlats(false);
     meshes.Draw(queue, MeshLayer::Blended, stats);
     patches.Draw(queue.Particles(), queue.GetView(), stats);

@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t kPaletteBones = 320;
 static_assert(kPaletteBones > MeshData::kMostBones && kPaletteBones * sizeof(MatrixRows) <= 16384);
 
+/// How far, as a share of its scale, scenery must stand in front of a model to hide it under a silhouette.
+constexpr const char* kAllowance = "0.05";
+
 void DescribeVertices() {
     using enum gl::Storage;
     gl::VertexInput(0, 3, Float, sizeof(MeshVertex), offsetof(MeshVertex, position));
@@ -51,14 +54,15 @@ void SetView(const gl::Program& program, const View& view) {
 
 void MeshPass::Draw(const DrawQueue& queue, MeshLayer layer, gl::DrawStats& stats) {
     const bool blended = layer == MeshLayer::Blended;
+    const bool silhouettes = layer == MeshLayer::Silhouettes;
     gl::Switch(GL_BLEND, blended);
-    glDepthMask(!blended);
+    glDepthMask(!blended && !silhouettes);
     programInUse = nullptr;
 
     for (Draws draws = queue.Meshes(layer); !draws.empty();) {
         const MeshDraw& first = *draws.front();
         draws = draws.subspan(Gather(draws, queue.Bones()));
-        ApplyState(first, queue.GetView());
+        ApplyState(first, queue.GetView(), silhouettes);
 
         const UploadedMesh& mesh = Uploaded(first);
         mesh.layout.Bind();
@@ -94,8 +98,8 @@ std::size_t MeshPass::Gather(Draws draws, std::span<const MatrixRows> bones) {
     return instances.size();
 }
 
-void MeshPass::ApplyState(const MeshDraw& draw, const View& view) {
-    const gl::Program& program = ProgramFor(draw.state);
+void MeshPass::ApplyState(const MeshDraw& draw, const View& view, bool silhouette) {
+    const gl::Program& program = ProgramFor(draw.state, silhouette);
     if (std::exchange(programInUse, &program) != &program) {
         program.Use();
         SetView(program, view);
@@ -107,13 +111,14 @@ void MeshPass::ApplyState(const MeshDraw& draw, const View& view) {
     glBlendFunc(GL_SRC_ALPHA, draw.state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
-const gl::Program& MeshPass::ProgramFor(MeshDraw::State state) {
-    std::optional<gl::Program>& program = programs[state.skinned + 2 * state.glossy + 4 * state.cut];
+const gl::Program& MeshPass::ProgramFor(MeshDraw::State state, bool silhouette) {
+    std::optional<gl::Program>& program = programs[state.skinned + 2 * state.glossy + 4 * state.cut + 8 * silhouette];
     if (!program) {
         std::string defines = fmt::format("#define PALETTE_ROWS {}\n", kPaletteBones * 3);
         if (state.skinned) defines += "#define SKINNED\n";
         if (state.glossy) defines += "#define GLOSSY\n";
         if (state.cut) defines += "#define CUT\n";
+        if (silhouette) defines += fmt::format("#define SILHOUETTE\n#define SILHOUETTE_ALLOWANCE {}\n", kAllowance);
         program.emplace(shaders::MeshVertex(), shaders::MeshFragment(), defines);
     }
     return *program;

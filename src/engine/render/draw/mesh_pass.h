@@ -26,13 +26,13 @@ private:
 
     /// Takes as many draws from the front as fit into one call, and returns how many that is.
     std::size_t Gather(Draws draws, std::span<const MatrixRows> bones);
-    void ApplyState(const MeshDraw& draw, const View& view);
-    const gl::Program& ProgramFor(MeshDraw::State state);
+    void ApplyState(const MeshDraw& draw, const View& view, bool silhouette);
+    const gl::Program& ProgramFor(MeshDraw::State state, bool silhouette);
     UploadedMesh& Uploaded(const MeshDraw& draw);
     /// Binds the indices of the chunks in view, and returns how many they are.
     std::size_t BindChunksInView(const MeshDraw& draw, const View& view);
 
-    std::array<std::optional<gl::Program>, 8> programs;
+    std::array<std::optional<gl::Program>, 16> programs;
     const gl::Program* programInUse = nullptr;
     std::unordered_map<int, UploadedMesh> uploaded;
 

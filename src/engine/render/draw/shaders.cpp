@@ -64,11 +64,18 @@ void main() {
     vec3 facing = normal * mat3(cross(y.xyz, z.xyz), cross(z.xyz, x.xyz), cross(x.xyz, y.xyz));
     facing *= handedness * inversesqrt(max(dot(facing, facing), 1e-30));
 
+#ifdef SILHOUETTE
+    // Brought nearer by a share of its size, so that what it merely touches, such as the ground that its feet sink
+    // into, leaves no silhouette.
+    world += normalize(eye - world) * (SILHOUETTE_ALLOWANCE * length(vec3(x.x, y.x, z.x)));
+#endif
     vec3 albedo = color.rgb * mix(vec3(1.0), tint.rgb, surface.y);
     float glow = max(surface.x, finish.x);
     gl_Position = worldToClip * vec4(world, 1.0);
     haze = (dot(world - eye, forward) * fog.x + fog.y) * extra.y;
-#ifdef GLOSSY
+#if defined(SILHOUETTE)
+    shade = vec4(tint.rgb, 1.0);
+#elif defined(GLOSSY)
     shade = vec4(albedo, color.a * tint.a);
     worldNormal = facing;
     towardsEye = eye - world;

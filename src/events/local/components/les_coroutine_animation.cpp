@@ -39,8 +39,12 @@ void LES_CoroutineAnimation::OnDestroy() {
     }
 }
 
+ModelCoAnimEventContainer* LES_CoroutineAnimation::RunContainer() {
+    return runContainer < events.size() ? &events[runContainer] : nullptr;
+}
+
 void LES_CoroutineAnimation::OnLocalEventRecieved(ModelCoAnimEventContainer& container) {
-    currCallbackOnEnd = nullptr;
+    reqCallbackOnEnd = false;
     const auto target = container.overrideTargetCoroutineAnimation ? container.coroutineAnimation : coroutineAnimation;
     if (!target) return;
     switch (container.action) {
@@ -54,8 +58,9 @@ void LES_CoroutineAnimation::OnLocalEventRecieved(ModelCoAnimEventContainer& con
 void LES_CoroutineAnimation::Play(CoroutineAnimation& animation, ModelCoAnimEventContainer& eventContainer,
                                   bool isReversed) {
     ++runsStarted;
-    if (eventContainer.doEventOnEnd) currCallbackOnEnd = &eventContainer.onDoneEvent;
-    progressEvents = eventContainer.doProgressEvents ? &eventContainer.progressEvents : nullptr;
+    runContainer = static_cast<std::size_t>(&eventContainer - events.data());
+    reqCallbackOnEnd = eventContainer.doEventOnEnd;
+    runHasProgressEvents = eventContainer.doProgressEvents;
     currProgressIndex = 0;
     animation.Play(1, eventContainer.overrideDuration ? eventContainer.duration : kOwnDuration, isReversed);
 }
@@ -66,15 +71,20 @@ void LES_CoroutineAnimation::StopAndReset(CoroutineAnimation& animation) {
 }
 
 void LES_CoroutineAnimation::CoroutineAnimation_OnAnimationEnd() {
-    if (currCallbackOnEnd) std::exchange(currCallbackOnEnd, nullptr)->DoEventByHashCode(CurrEventService());
+    ModelCoAnimEventContainer* run = RunContainer();
+    if (std::exchange(reqCallbackOnEnd, false) && run) run->onDoneEvent.DoEventByHashCode(CurrEventService());
 }
 
 void LES_CoroutineAnimation::CoroutineAnimation_OnAnimationProgress(float percent) {
     // A raise may start another run, whose events must not be measured against this one's progress.
     const unsigned run = runsStarted;
-    while (run == runsStarted && progressEvents && currProgressIndex < progressEvents->size() &&
-           (*progressEvents)[currProgressIndex].timePercent <= percent) {
-        (*progressEvents)[currProgressIndex++].onDoneEvent.DoEventByHashCode(CurrEventService());
+    while (run == runsStarted && runHasProgressEvents) {
+        ModelCoAnimEventContainer* container = RunContainer();
+        if (!container || currProgressIndex >= container->progressEvents.size()) return;
+        auto& progress = container->progressEvents[currProgressIndex];
+        if (progress.timePercent > percent) return;
+        ++currProgressIndex;
+        progress.onDoneEvent.DoEventByHashCode(CurrEventService());
     }
 }
 

@@ -50,10 +50,14 @@ private:
     void CoroutineAnimation_OnAnimationEnd();
     void CoroutineAnimation_OnAnimationProgress(float percent);
 
+    /// The container that started the run, by its place in `events`, which stays good if the list grows.
+    ModelCoAnimEventContainer* RunContainer();
+
     engine::OrderedSet<engine::Handle<CoroutineAnimation>> coroutineAnimations;
-    /// Both lie in the container that started the run. Null when the run has none, and the second once it is raised.
-    std::vector<ModelCoAnimEventContainer::ProgressEvent>* progressEvents = nullptr;
-    LESDoEventSelector* currCallbackOnEnd = nullptr;
+    std::size_t runContainer = SIZE_MAX;
+    /// The run's end event is still to come.
+    bool reqCallbackOnEnd = false;
+    bool runHasProgressEvents = false;
     std::size_t currProgressIndex = 0;
     unsigned runsStarted = 0;
 

@@ -49,13 +49,16 @@ void LES_VirtualCamera::DriveCamera(const VirtualCameraEventContainer& container
 
 void LES_VirtualCamera::PlayShake(const VirtualCameraEventContainer& container) {
     if (!shakeComponent) return;
-    shake = &container;
+    isPlaying = true;
     shakeT = 0;
-    SetShakeParams(container.shakeAmplitudeGain.At(0), container.shakeFrequencyGain.At(0));
+    shakeDuration = container.shakeTime;
+    amplitudeGain = container.shakeAmplitudeGain;
+    frequencyGain = container.shakeFrequencyGain;
+    SetShakeParams(amplitudeGain.At(0), frequencyGain.At(0));
 }
 
 void LES_VirtualCamera::StopShake() {
-    shake = nullptr;
+    isPlaying = false;
     if (shakeComponent) SetShakeParams(0, 0);
 }
 
@@ -65,15 +68,15 @@ void LES_VirtualCamera::SetShakeParams(float amplitude, float frequency) {
 }
 
 void LES_VirtualCamera::FixedUpdate() {
-    if (!shake || !shakeComponent) return;
+    if (!isPlaying || !shakeComponent) return;
     DoShakeTick();
     if (shakeT >= 1) StopShake();
 }
 
 void LES_VirtualCamera::DoShakeTick() {
-    shakeT += Time::Delta() / shake->shakeTime;
-    if (shake->shakeAmplitudeGain.useAnimation) shakeComponent->SetAmplitudeGain(shake->shakeAmplitudeGain.At(shakeT));
-    if (shake->shakeFrequencyGain.useAnimation) shakeComponent->SetFrequencyGain(shake->shakeFrequencyGain.At(shakeT));
+    shakeT += Time::Delta() / shakeDuration;
+    if (amplitudeGain.useAnimation) shakeComponent->SetAmplitudeGain(amplitudeGain.At(shakeT));
+    if (frequencyGain.useAnimation) shakeComponent->SetFrequencyGain(frequencyGain.At(shakeT));
 }
 
 }  // namespace Oxa::inline Events

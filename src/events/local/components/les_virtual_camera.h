@@ -69,9 +69,12 @@ private:
     void PlayShake(const VirtualCameraEventContainer& container);
     void DoShakeTick();
 
-    /// The container whose shake is running, or null.
-    const VirtualCameraEventContainer* shake = nullptr;
+    /// The running shake keeps copies of its container's settings, so that it does not depend on the container.
+    bool isPlaying = false;
     float shakeT = 0;
+    float shakeDuration = 0;
+    VirtualCameraEventContainer::ShakeParameter amplitudeGain;
+    VirtualCameraEventContainer::ShakeParameter frequencyGain;
 
     /// When the camera is left empty, both are taken from this object.
     engine::Handle<engine::VirtualCamera> defaultVCam;
