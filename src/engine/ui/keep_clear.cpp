@@ -111,7 +111,8 @@ std::optional<Area> KeepClear::Measure() const {
     GetNode().CollectComponentsInChildren<Renderer>(renderers);
     std::optional<Area> whole;
     for (const Renderer* renderer : renderers) {
-        if (!renderer->IsActiveAndEnabled()) continue;
+        // Glows and labels about a thing are not its body.
+        if (!renderer->IsActiveAndEnabled() || dynamic_cast<const FlatRenderer*>(renderer)) continue;
         if (const auto box = SeenArea(camera->DrawnWorldToClip(), renderer->WorldBounds())) Include(whole, *box);
     }
     if (whole) whole->min.y = whole->max.y - whole->Size().y * std::clamp(worldShare, 0.0f, 1.0f);

@@ -16,7 +16,8 @@ class FlatRenderer;
 namespace engine::ui {
 
 /// Marks what labels in the world must not lie on: a widget of a screen canvas, or a thing in the world as the main
-/// camera sees it (its renderers' bounds, of which only the top `worldShare` counts: a face rather than a whole body).
+/// camera sees it (the bounds of its solid renderers, of which only the top `worldShare` counts: a face rather than a
+/// whole body).
 class KeepClear final : public Component {
 public:
     /// Where it is on the screen, in pixels (y up); nothing while it shows nothing or no camera sees it.

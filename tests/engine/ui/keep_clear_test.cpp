@@ -9,7 +9,7 @@ namespace engine::ui {
 namespace {
 
 // A camera looking along z over a screen with a shop button in its bottom right corner, a label of the world, a lock
-// of the world canvas and a body that keeps its top half clear.
+// of the world canvas and a body that keeps its top half clear, though not its wide glow.
 constexpr const char* kScene = R"(
 entries:
   Eye: {components: [Camera: {orthographic: true, orthographicSize: 10}]}
@@ -20,7 +20,10 @@ entries:
   World:
     components: [Canvas: {space: World}]
     children: [{name: Lock, components: [Rect: {size: 50}, Image, CanvasGroup, FadeWhenCovering]}]
-  Body: {position: [0, 0, 5], components: [SpriteRenderer: {size: 4}, KeepClear: {worldShare: 0.5}]}
+  Body:
+    position: [0, 0, 5]
+    components: [MeshRenderer: {mesh: {box: 4}}, KeepClear: {worldShare: 0.5}]
+    children: [{name: Glow, components: [SpriteRenderer: {size: 12}]}]
 )";
 
 class KeepClearTest : public testing::Test {
@@ -92,7 +95,7 @@ TEST_F(KeepClearTest, AWorldCanvasLockFadesOnlyOverTheShareOfTheBodyThatIsKeptCl
         {"on the face", body.Center(), 0},
         {"on the lower half, out of the share", {body.Center().x, body.min.y - body.Size().y / 2}, 1},
         {"beside it, touching its edge", {body.max.x + half * 0.5f, body.Center().y}, 0},
-        {"beside it, clear", {body.max.x + half * 2, body.Center().y}, 1},
+        {"beside it, clear, on its glow", {body.max.x + half * 2, body.Center().y}, 1},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.where);
