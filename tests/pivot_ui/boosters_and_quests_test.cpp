@@ -2,6 +2,7 @@
 
 #include "app/types.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
 #include "events/ui_events.h"
 #include "model/economy/packs.h"
 #include "model/required_service.h"
@@ -15,6 +16,7 @@
 #include "pivot_ui/boosters/ui_boosters_panel.h"
 #include "playtest/onlooker.h"
 #include "playtest/script.h"
+#include "services/ads/ad_service.h"
 #include "support/test_app.h"
 
 namespace Tarvenhold::Pivot {
@@ -109,6 +111,11 @@ TEST_F(Errands, ALaterBoosterTakesAFinishedAdAndItsBoostEndsWithIt) {
     EXPECT_FALSE(IsOffered());
 
     StepOn("SpeedBooster");
+    // No ad to show: the claim is greyed and a tap on it does nothing, until one is ready.
+    Vinteral::AdService::Instance()->OnCanShowRewardedAdChanged(false);
+    EXPECT_FALSE(app->Get<ui::Button>("AdBooster").Interactable());
+    Vinteral::AdService::Instance()->OnCanShowRewardedAdChanged(true);
+    EXPECT_TRUE(app->Get<ui::Button>("AdBooster").Interactable());
     Play("ads skip\ntap AdBooster\nwait 5");
     EXPECT_TRUE(IsOffered());
     EXPECT_EQ(Speed(), speed);

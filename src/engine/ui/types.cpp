@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
@@ -34,6 +35,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<ui::InputField>();
     types.Add<ui::ScrollView>();
     types.Add<ui::Joystick>();
+    types.Add<ui::KeepClear>();
+    types.Add<ui::FadeWhenCovering>();
 }
 
 }  // namespace engine

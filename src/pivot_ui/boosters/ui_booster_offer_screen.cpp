@@ -16,6 +16,7 @@ void UIBoosterOfferScreen::OnCreated() {
     closeBtn->clicked.Add(this, &UIBoosterOfferScreen::Close_OnClick);
     freeClaimBtn->clicked.Add(this, &UIBoosterOfferScreen::FreeClaim_OnClick);
     rewardClaimBtn->clicked.Add(this, &UIBoosterOfferScreen::RewardClaim_OnClick);
+    Vinteral::AdService::Instance()->OnCanShowRewardedAdChanged.Add(this, &UIBoosterOfferScreen::OnAdReadyChanged);
     lESAggregator = GetComponent<LESAggregator>();
     if (!lESAggregator) return;
     LESAggregatorCallbackEx::AddCallback(*lESAggregator, BoosterEvents::PickUp,
@@ -35,6 +36,7 @@ void UIBoosterOfferScreen::OnOfferRequest(const BoosterOfferRequest& request) {
     requestData = request;
     freeClaimBtn->GetNode().SetActive(request.isFreeOffer);
     rewardClaimBtn->GetNode().SetActive(!request.isFreeOffer);
+    OnAdReadyChanged(Vinteral::AdService::Instance()->CanShowRewardedAd());
     descText->SetText(request.description);
     const auto shop = ServicesStorage::GetService<PlayerUpgradeShopSO>();
     if (const StatUpgradeData* upgrade = shop ? shop->FindUpgrade(request.statType) : nullptr) {

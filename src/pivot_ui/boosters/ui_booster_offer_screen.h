@@ -25,6 +25,8 @@ private:
     void Close_OnClick() { CloseInternal(false); }
     void FreeClaim_OnClick() { CloseInternal(true); }
     void RewardClaim_OnClick();
+    /// The ad claim greys out while no ad can be shown, as every other ad button does.
+    void OnAdReadyChanged(bool ready) { rewardClaimBtn->SetInteractable(ready); }
     void CloseInternal(bool isSuccess);
     void CloseOnAnimatedInternal();
 
