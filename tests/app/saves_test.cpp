@@ -180,6 +180,10 @@ TEST(Saves, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
                 });
                 EXPECT_EQ(said, isRetried ? 0 : 1);
                 EXPECT_EQ(game.Reported(file), !isRetried);
+                // A file of the game's own save that is not written over leaves that save not done.
+                if (name != std::string_view("Save/phaseData")) {
+                    EXPECT_EQ(game.Logged("Saved!") > 0, isRetried);
+                }
                 if (!isRetried) {
                     EXPECT_EQ(Files::Read(file), before) << "it is not written over";
                 }

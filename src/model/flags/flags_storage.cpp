@@ -79,8 +79,8 @@ void Clear() {
 void Save() {
     Storage& storage = Static<Storage>();
     try {
-        Oxa::DataUtils::SaveAsFile(storage.flags, FILE_NAME, SaveLoadManager::kExtension);
-        storage.isSaved = true;
+        // A file that could not be read is not written over, and then it is not saved either.
+        storage.isSaved = Oxa::DataUtils::SaveAsFile(storage.flags, FILE_NAME, SaveLoadManager::kExtension);
     } catch (const std::exception& error) {
         storage.isSaved = false;
         Log::Warning("{}", error.what());

@@ -14,7 +14,8 @@ void Load();
 void Clear();
 /// A failure is a warning, and does not stop the game save.
 void Save();
-/// False when the latest save did not reach the disk, so that the game save is not told as done.
+/// False when the latest save did not reach the disk, or left a file it could not read as it was, so that the game
+/// save is not told as done.
 bool IsSaved();
 
 bool HasFlag(int id);
