@@ -10,6 +10,7 @@
 #include "framework/phaser/first_load.h"
 #include "framework/saves/binary_serializer.h"
 #include "framework/saves/data_manager.h"
+#include "playtest/onlooker.h"
 #include "playtest/script.h"
 #include "support/test_app.h"
 
@@ -128,6 +129,20 @@ TEST(PhaseMachine, TheDemoCountsLevelsFromOneAndTakesATapWhileTheCoverLifts) {
 
     game.Play("tap Lose\nawait level-failed 0\nwait 2\ntap Continue\nawait level-started 0\nwait 0.1");
     EXPECT_NO_THROW(game.Play("tap Win\nawait level-completed 0"));
+}
+
+TEST(PhaseMachine, AnEndScreenActsOnATapWhileItsButtonGrows) {
+    Game game;
+    game.AwaitLevel();
+    game.Play("tap Win\nawait level-completed 0");
+    game.RunUntil([] {
+        const auto button = playtest::Onlooker().Find("Continue");
+        return button && !button->covered;
+    });
+    ASSERT_LT(playtest::Onlooker().Find("Continue")->node->LocalScale().x, 0.9F);
+    game.Play("tap Continue");
+    game.RunSeconds(3);
+    EXPECT_EQ(game.Logged("level-started 1"), 1);
 }
 
 TEST(PhaseMachine, RefusesAnEndOfNoKindAndAnImpossibleIndex) {

@@ -44,10 +44,22 @@ void DefaultEndScreen::Activate(const Dravik::Pack&) {
     _title->SetLocalScale(Vec3(0));
     Tweens::ScaleTo(*_title, Vec3(1), kPopSeconds).SetEase(Ease::OutBack);
 
+    // The button goes on only once it has grown, but a tap on it while it grows is kept for then: it can be seen.
     Node& button = _continueBtn->GetNode();
     button.SetLocalScale(Vec3(0));
-    const auto listen = [this] { _continueBtn->clicked.Add(this, &DefaultEndScreen::Deactivate); };
-    Tweens::ScaleTo(button, Vec3(1), kPopSeconds).SetDelay(0.25F).OnComplete({this, listen});
+    grown = false;
+    tapped = false;
+    _continueBtn->clicked.Add(this, &DefaultEndScreen::OnContinue);
+    const auto onGrown = [this] {
+        grown = true;
+        if (tapped) Deactivate();
+    };
+    Tweens::ScaleTo(button, Vec3(1), kPopSeconds).SetDelay(0.25F).OnComplete({this, onGrown});
+}
+
+void DefaultEndScreen::OnContinue() {
+    if (grown) return Deactivate();
+    tapped = true;
 }
 
 void DefaultEndScreen::Deactivate() {

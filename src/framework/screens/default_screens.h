@@ -47,17 +47,22 @@ private:
     ENGINE_FIELDS(DefaultLoadingScreenVossel, image, firstLoadSprite, defaultSprite)
 };
 
-/// A title, and a button that takes clicks once it has grown to its size.
+/// A title, and a button that acts once it has grown to its size, also on a tap made while it grew.
 class DefaultEndScreen : public AGameScreen {
 public:
     void Activate(const Dravik::Pack& data) override;
 
 private:
+    void OnContinue();
     void Deactivate();
 
     engine::Handle<engine::Node> _title;
     engine::Handle<engine::ui::Button> _continueBtn;
     ENGINE_FIELDS(DefaultEndScreen, _title, _continueBtn)
+
+    bool grown = false;
+    /// The button was tapped before it had grown.
+    bool tapped = false;
 };
 
 class DefaultLoseScreen final : public DefaultEndScreen {};
