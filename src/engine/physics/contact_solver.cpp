@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include "engine/physics/broadphase.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider_proxy.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
@@ -47,7 +48,23 @@ void ContactSolver::Solve(Broadphase& broadphase, int iterations) {
     solverInfo.m_numIterations = iterations;
     solver.solveGroup(nullptr, 0, touching.data(), static_cast<int>(touching.size()), nullptr, 0, solverInfo, nullptr,
                       &dispatcher);
-    for (btPersistentManifold* manifold : touching) manifold->clearManifold();
+    for (btPersistentManifold* manifold : touching) {
+        NoteFixedContact(*manifold);
+        manifold->clearManifold();
+    }
+}
+
+void ContactSolver::NoteFixedContact(const btPersistentManifold& manifold) {
+    auto* first = static_cast<RigidBody*>(manifold.getBody0()->getUserPointer());
+    auto* second = static_cast<RigidBody*>(manifold.getBody1()->getUserPointer());
+    if ((first == nullptr) == (second == nullptr)) return;
+    // Bullet's normal points from the second object to the first.
+    const Vec3 normal = FromBullet(manifold.getContactPoint(0).m_normalWorldOnB);
+    if (first) {
+        first->NoteFixedContact(normal);
+    } else {
+        second->NoteFixedContact(-normal);
+    }
 }
 
 void ContactSolver::FindContacts(btBroadphasePair& pair) {

@@ -23,6 +23,8 @@ public:
 private:
     void FindContacts(btBroadphasePair& pair);
     void DropAlgorithm(btBroadphasePair& pair);
+    /// Tells a body what fixed thing it touched, and which way from it.
+    static void NoteFixedContact(const btPersistentManifold& manifold);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;

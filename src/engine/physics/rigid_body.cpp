@@ -68,6 +68,7 @@ void RigidBody::OnEnable() {
     if (!solverBody) {
         solverBody = std::make_unique<btRigidBody>(1.0F, nullptr, nullptr);
         solverBody->setFlags(0);  // a ball has no gyroscopic force
+        solverBody->setUserPointer(this);
     }
     SetMass(mass);
     RefreshMembership();
@@ -108,6 +109,7 @@ void RigidBody::Accelerate(Vec3 gravity) {
     angularVelocity /= 1 + std::max(angularDrag, 0.0F) * kStep;
     stepStart = WorldCenterOfMass();
     inSolver = false;
+    fixedContactCount = 0;
 }
 
 void RigidBody::EnterSolver() {
@@ -120,6 +122,10 @@ void RigidBody::EnterSolver() {
     solverBody->setLinearVelocity(ToBullet(velocity));
     solverBody->setAngularVelocity(ToBullet(angularVelocity));
     solverBody->setFriction(friction);
+}
+
+void RigidBody::NoteFixedContact(Vec3 normal) {
+    if (fixedContactCount < static_cast<int>(fixedContacts.size())) fixedContacts[fixedContactCount++] = normal;
 }
 
 void RigidBody::Advance() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/scene/component.h"
 
 class btRigidBody;
@@ -37,6 +40,9 @@ public:
     void SetAngularVelocity(Vec3 value);
     /// Acts over the next step, whatever the mass.
     void AddAcceleration(Vec3 value);
+    /// The directions, away from them, of the fixed colliders (those of no simulated body) that the last step found
+    /// the body touching: what it would press into. A few at most.
+    std::span<const Vec3> FixedContacts() const { return std::span(fixedContacts).first(fixedContactCount); }
 
     Vec3 Position() const { return GetNode().Position(); }
     void SetPosition(Vec3 position) { GetNode().SetPosition(position); }
@@ -100,6 +106,7 @@ private:
     /// Hands the body to Bullet for this step, before its first contact is looked for. Most bodies in a crowd touch
     /// nothing, and Bullet never sees them: what they do follows from their velocity alone.
     void EnterSolver();
+    void NoteFixedContact(Vec3 normal);
 
     Vec3 velocity;
     Vec3 angularVelocity;
@@ -109,6 +116,8 @@ private:
     /// The radius of the ball that the body turns like; its colliders keep it up to date.
     float girth = 0.5F;
     int slowSteps = 0;
+    std::array<Vec3, 4> fixedContacts;
+    int fixedContactCount = 0;
     bool inSolver = false;
     /// Its place among the simulated bodies, or -1.
     int slot = -1;

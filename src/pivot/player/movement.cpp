@@ -10,6 +10,28 @@ namespace Tarvenhold::Pivot {
 namespace {
 
 constexpr float kStillSpeedSquared = 1e-10F;
+/// Pushed into a wall at least this far off square (the sine of the angle), the body slides along it at full speed;
+/// squarer, it slides slower, down to standing still when pushed square on.
+constexpr float kFullSlideSine = 0.26F;  // 15 degrees
+
+/// What frictionless contact would leave of a push nearly square into a wall is a crawl, which reads as being held:
+/// the velocity is turned along each wall that it would press into, and keeps most of its speed.
+Vec3 AlongWalls(Vec3 velocity, std::span<const Vec3> contacts) {
+    const float speed = Length(velocity);
+    for (const Vec3& contact : contacts) {
+        const Vec3 wall = Flat(contact);
+        // A floor is not a wall, and whatever the body is pressed against square on holds it.
+        if (SquaredLength(wall) < kStillSpeedSquared) continue;
+        const Vec3 away = Normalized(wall);
+        const float into = Dot(velocity, away);
+        if (into >= 0) continue;
+        const Vec3 along = velocity - away * into;
+        const float share = Length(along) / speed;
+        if (share < kFullSlideSine * 0.01F) return Vec3(0);
+        velocity = along * (std::min(1.0F, share / kFullSlideSine) / share);
+    }
+    return velocity;
+}
 
 /// Turns past the goal for a `t` above 1.
 Quat SlerpUnclamped(Quat from, Quat to, float t) {
@@ -31,7 +53,7 @@ void Movement::Warp(Vec3 pos) const {
 }
 
 void Movement::SetVelocity(Vec3 dir) const {
-    rigidbody->SetVelocity(dir * Speed);
+    rigidbody->SetVelocity(AlongWalls(dir * Speed, rigidbody->FixedContacts()));
 }
 
 void Movement::AddForce(Vec3 dir) const {

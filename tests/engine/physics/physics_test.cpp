@@ -118,6 +118,11 @@ TEST_F(PhysicsTest, ADrivenBodySlidesAlongWallsAndShovesLighterOnes) {
     }
     EXPECT_THAT(player.Position(), IsNear({0.5F, 0, 5}, 0.1F));
     EXPECT_GT(light.Position().z, 5.8F);
+    EXPECT_THAT(player.FixedContacts(), ElementsAre(IsNear({-1, 0, 0}))) << "the wall, not the ball that it shoves";
+
+    player.SetPosition({-5, 0, 0});
+    Step();
+    EXPECT_THAT(player.FixedContacts(), IsEmpty());
 }
 
 TEST_F(PhysicsTest, ABodyStaysOnTheFloorAsItGrowsAndShrinks) {

@@ -69,6 +69,7 @@ TEST(Movement, TheCreatureSlidesAlongWallsRoundPostsAndThroughTheDoorAtEverySize
         {"out of a far corner along the back", {2.8F, 8.3F}, {-1, -1}, {-1, 0.5F}, 0, -1},
         {"along the inside of the front and out at the door", {2.8F, 3.7F}, {-1, 1}, {-1, -0.5F}, 1, 3},
         {"along a stage's wall", {0, 18}, {}, {1, 0.5F}, 0, 6},
+        {"along the outside of a side, pushed nearly square into it", {-3.2F, 5}, {-1, 0}, {1, 0.2F}, 1, 9.5F},
     };
     // The sizes in the stages that have pens, and the largest, which rage brings.
     for (const float size : {1.0F, 2.1F, 2.1F * 1.35F}) {
