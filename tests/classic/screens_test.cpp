@@ -90,6 +90,24 @@ TEST_F(ClassicScreens, ABoostCardStillSlidingInTakesATapWhereItWasSeen) {
     EXPECT_EQ(app->Logged("rewarded REWARD_GAME_TEMP_STAT_BOOST"), 1);
 }
 
+TEST_F(ClassicScreens, ASignInTheWorldFadesBeneathTheBoostCardAndReturnsWhenItCloses) {
+    Launch();
+    VisitBooster(haste);
+    ASSERT_TRUE(IsOpen(Screens::ADBoosterOffser));
+    Node& sign = *app->Find("PastureGate").FindDescendant("Requirement");
+    const auto& fade = *sign.GetComponent<ui::FadeWhenCovering>();
+    const Camera& camera = *Camera::Main();
+    const ui::Area card = ui::ScreenAreaOf(*app->Find("WatchForBoost").Parent());
+    const float depth = camera.WorldToViewportPoint(sign.Position()).z;
+    sign.SetPosition(camera.ViewportToWorldPoint(Vec3(card.Center() / Screen::Size(), depth)));
+    app->RunSeconds(0.5F);
+    EXPECT_LT(fade.Alpha(), 0.5F);
+
+    Do("tap CloseOffer\nwait 0.6");
+    EXPECT_FALSE(IsOpen(Screens::ADBoosterOffser));
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1);
+}
+
 TEST_F(ClassicScreens, AFailedAdCostsTheBoosterAndShowsANoticeThatGoesByItself) {
     Launch();
     VisitBooster(haste);
