@@ -136,6 +136,7 @@ TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
         {"pressed square on beside the gate's post", {-1.7F, 0, 12}, {0, -1}, true, 2, 8},
         {"and beside the other post", {1.7F, 0, 12}, {0, -1}, true, 2, 8},
         {"and over the fence's end", {-2, 0, 12}, {0, -1}, true, 2, 8},
+        {"and behind the post, half over the gap", {-2.3F, 0, 12}, {0, -1}, true, 2, 8},
     };
     for (const Case& each : cases) {
         Launch();

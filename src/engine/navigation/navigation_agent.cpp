@@ -60,10 +60,10 @@ MeshPlace NavigationAgent::Stride(const NavigationMesh& mesh, const MeshPlace& f
 
     // A small step in a wall holds what presses into it: where an obstacle stands a little proud of the mesh's edge,
     // or where the mesh's outline notches a corner. A stride turned towards the wall's side gets round it, as a ball
-    // would. Which way gets round is judged over a radius, since a stride may be too short to clear a step that the
-    // agent overlaps: it then slides sideways along the step first. Nothing is made good against a flat wall met
-    // square on, nor in a corner.
-    const float reach = std::max(Length(Flat(offset)), radius);
+    // would. Which way gets round is judged over one and a half radii, so that a body that overhangs a wall's end
+    // goes round it, sliding sideways first where a stride is too short to clear the step. Nothing is made good
+    // against a flat wall met square on, nor in a corner.
+    const float reach = std::max(Length(Flat(offset)), 1.5F * radius);
     for (const float turn : {20.0F, 40.0F, 60.0F}) {
         float bestProgress = kHeld * reach;
         std::optional<Vec3> best;

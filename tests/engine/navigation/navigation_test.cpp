@@ -87,8 +87,9 @@ TEST_F(NavigationTest, TheWayToAGoalBehindAWallTurnsAtTheGapsEdgeAndAnAgentGetsR
     EXPECT_FALSE(Navigation::FirstTurn({0, 0, 0}, {22, 0, 22}, 1));
     EXPECT_FALSE(Navigation::FirstTurn({22, 0, 22}, {0, 0, 0}, 1));
 
-    // Pressed square on where the mesh's outline notches the wall's end, and over the end itself.
-    for (const float x : {-1.7F, -1.9F, -2.0F, 1.7F}) EXPECT_LT(Walk({x, 0, 8}, {0, 0, -6}).z, 4) << x;
+    // Pressed square on where the mesh's outline notches the wall's end, over the end itself, and overhanging it.
+    for (const float x : {-1.7F, -1.9F, -2.0F, -2.3F, 1.7F}) EXPECT_LT(Walk({x, 0, 8}, {0, 0, -6}).z, 4) << x;
+    EXPECT_GT(Walk({-2.7F, 0, 8}, {0, 0, -6}).z, 5) << "clear of the end, it is held as by any wall";
 }
 
 TEST_F(NavigationTest, TheNearestPointLiesOutsideObstaclesAndWithinReach) {
