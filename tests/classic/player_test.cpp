@@ -1,5 +1,8 @@
+#include "app/types.h"
 #include "classic/structures/gate.h"
 #include "classic_fixture.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "pivot/interactive/inventory.h"
 #include "toolkit/services_storage.h"
@@ -96,9 +99,9 @@ TEST_F(ClassicPlayer, AConverterPaysForTheCargoAndShowsTheSumOnce) {
 TEST_F(ClassicPlayer, AClosedGateStopsItAndAnOpenOneDoesNot) {
     Launch();
     Player().GetPlayerAttack().SetCanInitiateAttack(false);
+    EXPECT_FALSE(app->Find("Arrow").IsActive());
     Do("stick 0 1\nwait 4");
     EXPECT_NEAR(Player().Position().z, 9.3F, 0.3F);
-    EXPECT_FALSE(app->Find("Arrow").IsActive());
 
     app->Get<Gate>("GardenGate").SetOpen(false);
     Do("wait 2.5");
@@ -130,6 +133,10 @@ TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
         {"and outside it", {-6, 0, 11.5F}, {1, -1}, false, 0, 2},
         {"at a gate that is turned", {8.5F, 0, -6}, {1, 1}, false, 2, 2},
         {"goes round the fence's end into an open gate", {-6, 0, 8.5F}, {1, 1}, true, 2, 12},
+        {"pressed square on beside the gate's post", {-1.7F, 0, 12}, {0, -1}, true, 2, 8},
+        {"and beside the other post", {1.7F, 0, 12}, {0, -1}, true, 2, 8},
+        {"and over the fence's end", {-2, 0, 12}, {0, -1}, true, 2, 8},
+        {"and behind the post, half over the gap", {-2.3F, 0, 12}, {0, -1}, true, 2, 8},
     };
     for (const Case& each : cases) {
         Launch();
@@ -140,6 +147,90 @@ TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
         const float reached = Player().Position()[each.axis];
         EXPECT_TRUE(each.beyond > each.from[each.axis] ? reached > each.beyond : reached < each.beyond)
             << each.name << ": held at " << testing::PrintToString(Player().Position());
+    }
+}
+
+TEST_F(ClassicPlayer, FollowingTheArrowFromTheGardenLeadsThroughTheGateToTheConverter) {
+    // Behind the fence on the converter's side, square behind it, and off on the far side of the gate.
+    for (const Vec3& from : {Vec3(-6, 0, 16), Vec3(-3.4F, 0, 14), Vec3(7, 0, 13), Vec3(-9, 0, 20)}) {
+        Launch();
+        Player().GetPlayerAttack().SetCanInitiateAttack(false);
+        app->Get<Gate>("GardenGate").SetOpen(true);
+        Do("wait 1");
+        StepTo(from);
+        const Node& converter = app->Find("Converter");
+        const Node& arrow = app->Find("Arrow");
+        // As a player does: after the arrow while it shows, then straight at the converter.
+        for (int step = 0; step < 100 && Distance(Player().Position(), converter.Position()) > 1; ++step) {
+            const Vec3 way =
+                Normalized(Flat((arrow.IsActive() ? arrow.Position() : converter.Position()) - Player().Position()));
+            Do(fmt::format("stick {} {}\nwait 0.1", way.x, way.z));
+        }
+        EXPECT_LT(Distance(Player().Position(), converter.Position()), 1)
+            << "from " << testing::PrintToString(from) << ": held at " << testing::PrintToString(Player().Position());
+    }
+}
+
+// A fence along z = 5 with a gap from x = -2 to 2. The walker carries the arrow.
+constexpr const char* kFence = R"(
+scene: Fence
+objects:
+  - {name: Surface, components: [NavigationSurface: {obstacles: Obstacle}]}
+  - {name: Ground, position: [0, -0.5, 0], components: [BoxCollider: {size: [30, 1, 30]}]}
+  - {name: Left, layer: Obstacle, position: [-8.5, 1, 5], components: [BoxCollider: {size: [13, 2, 0.4]}]}
+  - {name: Right, layer: Obstacle, position: [8.5, 1, 5], components: [BoxCollider: {size: [13, 2, 0.4]}]}
+  - {name: Target, position: [-6, 0, 0]}
+  - name: Walker
+    components:
+      - NavigationAgent
+      - CapsuleCollider: {isTrigger: true, radius: 1.5, height: 0}
+      - PlayerTargetsDetector: {sphereCollider: .}
+      - RadiusArrowToTarget: {targetsDetector: ., text: Distance, arrowTransform: Arrow, targetTransform: Target, hideDistance: 0.5}
+    children:
+      - name: Arrow
+        children: [{name: Distance, components: [WorldText]}]
+)";
+
+TEST(ClassicArrow, PointsThroughTheGapInAFenceAndFollowingItReachesTheTarget) {
+    struct Case {
+        const char* name;
+        Vec3 from;
+        /// Where the arrow's line crosses the fence, or nothing when it need not.
+        std::optional<float> crossesAtX;
+        const char* distance;
+    };
+    const Case cases[] = {
+        {"behind the fence, square behind the target", {-6, 0, 10}, 0, "10M."},
+        {"behind the fence, beyond its far side", {9, 0, 9}, 0, "17M."},
+        {"by the fence's end", {-2.5F, 0, 6}, 0, "6M."},
+        {"on the target's side", {6, 0, 3}, std::nullopt, "12M."},
+    };
+    for (const Case& each : cases) {
+        TestApp app(
+            {.types = {app::RegisterGameTypes}, .files = {{"Fence.yaml", kFence}}, .contentFolder = ContentFolder()});
+        app.LoadScene("Fence");
+        Node& walker = app.Find("Walker");
+        const Node& arrow = app.Find("Arrow");
+        ASSERT_TRUE(walker.GetComponent<NavigationAgent>()->Warp(each.from));
+        app.RunFrames(2);
+
+        const auto heading = [&] { return Normalized(Flat(arrow.Position() - walker.Position())); };
+        EXPECT_EQ(app.Get<WorldText>("Distance").GetText(), each.distance) << each.name;
+        const Vec3 way = heading();
+        if (each.crossesAtX) {
+            ASSERT_LT(way.z, 0) << each.name;
+            const float x = each.from.x + way.x * (5 - each.from.z) / way.z;
+            EXPECT_NEAR(x, *each.crossesAtX, 1.6F) << each.name << ": points across the fence";
+        } else {
+            EXPECT_THAT(way, IsNear(Normalized(Vec3(-12, 0, -3)))) << each.name;
+        }
+
+        for (int step = 0; step < 200 && arrow.IsActive(); ++step) {
+            walker.GetComponent<NavigationAgent>()->Move(heading() * 0.1F);
+            app.RunFrames(1);
+        }
+        EXPECT_LT(Distance(walker.Position(), app.Find("Target").Position()), 0.6F)
+            << each.name << ": held at " << testing::PrintToString(walker.Position());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/statics.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/world_text.h"
 #include "model/attack/player_targets_detector.h"
 
@@ -13,6 +14,8 @@ namespace Tarvenhold::Classic {
 namespace {
 
 constexpr int kPreparedMetres = 128;
+/// How far off the walkable ground the arrow's holder and its target may stand.
+constexpr float kOffGround = 3;
 
 struct DistanceTexts {
     std::unordered_map<int, std::string> byMetres{256};
@@ -29,12 +32,14 @@ void RadiusArrowToTarget::FixedUpdate() {
     if (!targetTransform || !arrowTransform) return;
 
     const Vec3 position = GetNode().Position();
-    const Vec3 way = Flat(targetTransform->Position() - position);
-    const float distance = Length(way);
+    const Vec3 target = targetTransform->Position();
+    const float distance = Length(Flat(target - position));
     arrowTransform->SetActive(distance >= hideDistance);
     if (!arrowTransform->IsActive()) return;
 
-    const Vec3 direction = Normalized(way);
+    // It shows the way to go, which may lead round a fence and through a gate; the distance stays as the crow flies.
+    const Vec3 direction =
+        Normalized(Flat(Navigation::FirstTurn(position, target, kOffGround).value_or(target) - position));
     arrowTransform->SetPositionAndRotation(position + direction * (targetsDetector->Radius() + addtionalRadius),
                                            LookRotation(direction));
     text->SetText(TextOf(ToInt(distance)));

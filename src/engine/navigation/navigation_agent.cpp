@@ -51,24 +51,31 @@ std::optional<MeshPlace> NavigationAgent::CurrentPlace() const {
 }
 
 MeshPlace NavigationAgent::Stride(const NavigationMesh& mesh, const MeshPlace& from, Vec3 offset) const {
-    // Less than this share of the stride made good counts as held.
+    // Less than this share of the way made good counts as held.
     constexpr float kHeld = 0.01F;
     const Vec3 wanted = Normalized(Flat(offset));
     const auto progress = [&](const MeshPlace& place) { return Dot(Flat(place.point - from.point), wanted); };
     const MeshPlace straight = Slide(mesh, from, offset);
-    const float least = kHeld * Length(Flat(offset));
-    if (progress(straight) > least) return straight;
+    if (progress(straight) > kHeld * Length(Flat(offset))) return straight;
 
     // A small step in a wall holds what presses into it: where an obstacle stands a little proud of the mesh's edge,
-    // or where the mesh's outline cuts a corner. A stride turned towards the wall's side gets round it, as a ball
-    // would. Nothing is made good against a flat wall met square on, nor in a corner.
+    // or where the mesh's outline notches a corner. A stride turned towards the wall's side gets round it, as a ball
+    // would. Which way gets round is judged over one and a half radii, so that a body that overhangs a wall's end
+    // goes round it, sliding sideways first where a stride is too short to clear the step. Nothing is made good
+    // against a flat wall met square on, nor in a corner.
+    const float reach = std::max(Length(Flat(offset)), 1.5F * radius);
     for (const float turn : {20.0F, 40.0F, 60.0F}) {
-        std::optional<MeshPlace> best;
+        float bestProgress = kHeld * reach;
+        std::optional<Vec3> best;
         for (const float side : {-1.0F, 1.0F}) {
-            const MeshPlace turned = Slide(mesh, from, AngleAxis(side * turn, kUp) * offset);
-            if (progress(turned) > (best ? progress(*best) : least)) best = turned;
+            const Vec3 turned = AngleAxis(side * turn, kUp) * wanted;
+            const float made = progress(Slide(mesh, from, turned * reach));
+            if (made > bestProgress) {
+                bestProgress = made;
+                best = turned;
+            }
         }
-        if (best) return *best;
+        if (best) return Slide(mesh, from, *best * Length(Flat(offset)));
     }
     return straight;
 }

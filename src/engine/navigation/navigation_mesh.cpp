@@ -15,7 +15,8 @@ struct NavigationMesh::Detour {
 
 NavigationMesh::NavigationMesh(std::vector<unsigned char> bakedTile)
     : tile(std::move(bakedTile)), detour(std::make_unique<Detour>()) {
-    constexpr int kSearchNodes = 64;
+    // Enough for a way across a whole scene.
+    constexpr int kSearchNodes = 2048;
     if (dtStatusFailed(detour->mesh.init(tile.data(), static_cast<int>(tile.size()), 0)) ||
         dtStatusFailed(detour->query.init(&detour->mesh, kSearchNodes))) {
         throw std::runtime_error("The navigation mesh cannot be loaded");
@@ -47,6 +48,26 @@ MeshPlace NavigationMesh::Slide(const MeshPlace& from, Vec3 goal) const {
     MeshPlace place{crossed[count - 1], reached};
     detour->query.closestPointOnPoly(place.polygon, &reached.x, &place.point.x, nullptr);  // for the height
     return place;
+}
+
+std::optional<Vec3> NavigationMesh::FirstTurn(const MeshPlace& from, const MeshPlace& goal) const {
+    std::array<dtPolyRef, 256> polygons{};
+    int count = 0;
+    const dtStatus status = detour->query.findPath(from.polygon, goal.polygon, &from.point.x, &goal.point.x,
+                                                   &detour->everywhere, polygons.data(), &count, polygons.size());
+    if (dtStatusFailed(status) || dtStatusDetail(status, DT_PARTIAL_RESULT) || count == 0) return std::nullopt;
+
+    // The start comes first, and a turn may lie where the start already is.
+    constexpr float kSameSpot = 0.05F;
+    constexpr int kCorners = 4;
+    std::array<Vec3, kCorners> corners;
+    int cornerCount = 0;
+    detour->query.findStraightPath(&from.point.x, &goal.point.x, polygons.data(), count, &corners[0].x, nullptr,
+                                   nullptr, &cornerCount, kCorners);
+    for (int i = 0; i < cornerCount; ++i) {
+        if (Distance(Flat(corners[i]), Flat(from.point)) > kSameSpot) return corners[i];
+    }
+    return goal.point;
 }
 
 }  // namespace engine

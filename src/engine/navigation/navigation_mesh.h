@@ -23,6 +23,9 @@ public:
     std::optional<MeshPlace> Nearest(Vec3 point, float maxDistance) const;
     /// As near to the goal as one gets without leaving the mesh. For short ways only.
     MeshPlace Slide(const MeshPlace& from, Vec3 goal) const;
+    /// Where the shortest way over the mesh first turns, or the goal when the way is straight. Nothing when no way
+    /// joins them.
+    std::optional<Vec3> FirstTurn(const MeshPlace& from, const MeshPlace& goal) const;
 
 private:
     struct Detour;

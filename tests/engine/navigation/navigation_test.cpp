@@ -77,6 +77,21 @@ TEST_F(NavigationTest, AGateBlocksUntilItHasSunkOrIsHidden) {
     EXPECT_THAT(Walk({0, 0, 3}, {0, 0, 10}), IsNear({0, 0, 13}, 0.01F));
 }
 
+TEST_F(NavigationTest, TheWayToAGoalBehindAWallTurnsAtTheGapsEdgeAndAnAgentGetsRoundIt) {
+    app.Find("Gate").SetActive(false);
+    const Vec3 turn = Navigation::FirstTurn({-8, 0, 9}, {-8, 0, 1}, 1).value();
+    EXPECT_GT(turn.x, -2.1F);
+    EXPECT_LT(turn.x, -1);
+    EXPECT_NEAR(turn.z, 5, 1);
+    EXPECT_THAT(Navigation::FirstTurn({0, 0, 0}, {-3, 0, -2}, 1).value(), IsNear({-3, 0, -2}));
+    EXPECT_FALSE(Navigation::FirstTurn({0, 0, 0}, {22, 0, 22}, 1));
+    EXPECT_FALSE(Navigation::FirstTurn({22, 0, 22}, {0, 0, 0}, 1));
+
+    // Pressed square on where the mesh's outline notches the wall's end, over the end itself, and overhanging it.
+    for (const float x : {-1.7F, -1.9F, -2.0F, -2.3F, 1.7F}) EXPECT_LT(Walk({x, 0, 8}, {0, 0, -6}).z, 4) << x;
+    EXPECT_GT(Walk({-2.7F, 0, 8}, {0, 0, -6}).z, 5) << "clear of the end, it is held as by any wall";
+}
+
 TEST_F(NavigationTest, TheNearestPointLiesOutsideObstaclesAndWithinReach) {
     EXPECT_THAT(Navigation::NearestPoint({1, 2, 1}, 3).value(), IsNear({1, 0, 1}));
     EXPECT_THAT(Navigation::NearestPoint({9, 0, -12}, 3).value(), IsNear({7.5F, 0, -12}, 0.3F));
