@@ -4,9 +4,14 @@
 #include "classic/scene/tarven_scene_ctrl.h"
 #include "classic_fixture.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/flat_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/geometry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keep_clear.h"
 #include "events/ui_events.h"
 #include "model/boosters/ad_booster_component.h"
 #include "model/shop/player_upgrade_shop_so.h"
@@ -83,6 +88,24 @@ TEST_F(ClassicScreens, ABoostCardStillSlidingInTakesATapWhereItWasSeen) {
     InputFeed::PointerUp(kFinger, button->position);
     app->RunSeconds(0.5F);
     EXPECT_EQ(app->Logged("rewarded REWARD_GAME_TEMP_STAT_BOOST"), 1);
+}
+
+TEST_F(ClassicScreens, ASignInTheWorldFadesBeneathTheBoostCardAndReturnsWhenItCloses) {
+    Launch();
+    VisitBooster(haste);
+    ASSERT_TRUE(IsOpen(Screens::ADBoosterOffser));
+    Node& sign = *app->Find("PastureGate").FindDescendant("Requirement");
+    const auto& fade = *sign.GetComponent<ui::FadeWhenCovering>();
+    const Camera& camera = *Camera::Main();
+    const ui::Area card = ui::ScreenAreaOf(*app->Find("WatchForBoost").Parent());
+    const float depth = camera.WorldToViewportPoint(sign.Position()).z;
+    sign.SetPosition(camera.ViewportToWorldPoint(Vec3(card.Center() / Screen::Size(), depth)));
+    app->RunSeconds(0.5F);
+    EXPECT_LT(fade.Alpha(), 0.5F);
+
+    Do("tap CloseOffer\nwait 0.6");
+    EXPECT_FALSE(IsOpen(Screens::ADBoosterOffser));
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1);
 }
 
 TEST_F(ClassicScreens, AFailedAdCostsTheBoosterAndShowsANoticeThatGoesByItself) {
@@ -187,6 +210,52 @@ TEST_F(ClassicScreens, TheBarsShowAFullCargoAndTheLastLevel) {
     ReachLevel(last);
     EXPECT_TRUE(Sees(std::to_string(last)));
     EXPECT_EQ(app->Find("Experience").FindDescendant("Fill")->GetComponent<ui::Image>()->FillAmount(), 1);
+}
+
+TEST_F(ClassicScreens, TheNoRoomNoticeLiesOnNoCounterAndWhereverTheGuideArrowPoints) {
+    Launch();
+    // The widest ring the arrow goes round: every boost running, and reach a whole metre up on top.
+    std::vector<BoostData> boosts = Game().ADsSettings().statsTimeBoosts.boosts;
+    boosts.push_back({StatType::AtkRadius, StatLayerType::Base, 1, 60, nullptr});
+    for (const BoostData& boost : boosts) Game().GetBoostersContext().AddBoost(boost);
+    Model().store->InvokeNoSpaceEvent();
+    app->RunSeconds(0.3F);
+
+    Node& notice = app->Find("NoSpace");
+    ASSERT_TRUE(notice.IsActive());
+    const ui::Area area = ui::ScreenAreaOf(notice);
+    std::vector<Node*> timers;
+    for (UIBoosterView* view : Scenes::FindAll<UIBoosterView>()) timers.push_back(&view->GetNode());
+    EXPECT_GE(timers.size(), 3U);
+    for (Node* timer : timers) EXPECT_TRUE(area.Overlap(ui::ScreenAreaOf(*timer)).IsEmpty()) << "a boost's timer";
+    for (const ui::KeepClear* kept : ui::KeepClear::All()) {
+        const std::optional<ui::Area> counter = kept->ScreenArea();
+        if (&kept->GetNode() != &notice && counter) {
+            EXPECT_TRUE(area.Overlap(*counter).IsEmpty()) << kept->GetNode().Name();
+        }
+    }
+
+    Node& converter = app->Find("Converter");
+    const Camera& camera = *Camera::Main();
+    std::vector<FlatRenderer*> arrow;
+    Player().GetNode().FindDescendant("Arrow")->CollectComponentsInChildren<FlatRenderer>(arrow);
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        const float angle = glm::radians(45.0F * static_cast<float>(eighth));
+        converter.SetPosition(Player().GetNode().Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * 12.0F);
+        app->RunFrames(2);
+        for (const FlatRenderer* flat : arrow) {
+            ASSERT_TRUE(flat->IsActiveAndEnabled());
+            const Bounds box = flat->WorldBounds();
+            ui::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const float x : {-1.0F, 1.0F}) {
+                for (const float z : {-1.0F, 1.0F}) {
+                    const Vec2 at = Vec2(camera.WorldToViewportPoint(box.center + box.extents * Vec3(x, 0, z)));
+                    seen = {glm::min(seen.min, at * Screen::Size()), glm::max(seen.max, at * Screen::Size())};
+                }
+            }
+            EXPECT_TRUE(area.Overlap(seen).IsEmpty()) << "pointing " << 45 * eighth << " degrees round";
+        }
+    }
 }
 
 TEST_F(ClassicScreens, EndingTheLevelClosesItsWindowsAndPlaysItAgain) {
