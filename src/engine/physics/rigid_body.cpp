@@ -82,7 +82,11 @@ void RigidBody::RefreshMembership() {
     const bool simulated = IsActiveAndEnabled() && !isKinematic;
     if (simulated && !IsSimulated()) Static<PhysicsWorld>().Add(*this);
     if (!simulated && IsSimulated()) Static<PhysicsWorld>().Remove(*this);
-    if (!simulated) velocity = angularVelocity = acceleration = Vec3(0);
+    if (!simulated) {
+        velocity = angularVelocity = acceleration = Vec3(0);
+        // What it touched is forgotten, so that it is not told of it again wherever it next takes part.
+        fixedContactCount = 0;
+    }
     WakeUp();
     ReattachColliders(GetNode());
 }

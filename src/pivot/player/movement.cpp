@@ -18,6 +18,8 @@ constexpr float kFullSlideSine = 0.26F;  // 15 degrees
 /// the velocity is turned along each wall that it would press into, and keeps most of its speed.
 Vec3 AlongWalls(Vec3 velocity, std::span<const Vec3> contacts) {
     const float speed = Length(velocity);
+    // Too slow to measure a share of, it is left as it is.
+    if (!(speed > 0)) return velocity;
     for (const Vec3& contact : contacts) {
         const Vec3 wall = Flat(contact);
         // A floor is not a wall, and whatever the body is pressed against square on holds it.

@@ -15,6 +15,7 @@ namespace {
 using test::IsNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 class TriggerRecorder final : public Component, public TriggerListener {
@@ -120,6 +121,13 @@ TEST_F(PhysicsTest, ADrivenBodySlidesAlongWallsAndShovesLighterOnes) {
     EXPECT_GT(light.Position().z, 5.8F);
     EXPECT_THAT(player.FixedContacts(), ElementsAre(IsNear({-1, 0, 0}))) << "the wall, not the ball that it shoves";
 
+    // Put away and taken out again elsewhere, as from a pool, it is not told of the wall before its next step.
+    player.SetEnabled(false);
+    player.SetEnabled(true);
+    EXPECT_THAT(player.FixedContacts(), IsEmpty());
+    player.SetVelocity({5, 0, 0});
+    Step();
+    ASSERT_THAT(player.FixedContacts(), SizeIs(1));
     player.SetPosition({-5, 0, 0});
     Step();
     EXPECT_THAT(player.FixedContacts(), IsEmpty());

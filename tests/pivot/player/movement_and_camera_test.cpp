@@ -50,6 +50,30 @@ TEST(Movement, ScalesBySpeedAndTurnsWithTheTravel) {
     EXPECT_NEAR(heading(), 90, 0.1F);
 }
 
+TEST(Movement, AgainstAWallEvenTheSlowestPushIsTaken) {
+    test::TestApp app({{test::TypesOf<Mover>},
+                       {{"Cart.yaml",
+                         "{components: [RigidBody: {useGravity: false, constraints: {positionY: true}}, SphereCollider,"
+                         " Mover: {movement: {rotateTransform: ., rotateSpeed: 1}}]}"},
+                        {"Wall.yaml", "{position: [1, 0, 0], components: [BoxCollider: {size: [1, 2, 10]}]}"}}});
+    app.Spawn("Wall");
+    Node& cart = app.Spawn("Cart");
+    Movement& movement = cart.GetComponent<Mover>()->movement;
+    movement.Init(cart);
+    movement.Speed = 2;
+    for (int frame = 0; frame < 30; ++frame) {
+        movement.SetVelocity(1, 0.1F);
+        app.RunFrames(1);
+    }
+    ASSERT_FALSE(movement.Rigidbody()->FixedContacts().empty());
+    for (const float speed : {1e-24F, 1e-30F, 0.0F}) {
+        movement.Speed = speed;
+        movement.SetVelocity(1, 0.1F);
+        // A body refuses a velocity that is not a number, and would keep sliding at its old speed.
+        EXPECT_LT(Length(movement.Rigidbody()->Velocity()), 1e-6F) << speed;
+    }
+}
+
 // An open pen round (0, 6): its sides stand at x = -3 and 3 and its back at z = 8.5; its front, at z = 3.5, has a
 // door between x = -1.7 and 1.7. A stage's wall faces the middle along z = 22.
 TEST(Movement, TheCreatureSlidesAlongWallsRoundPostsAndThroughTheDoorAtEverySize) {
