@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "pivot/interactive/inventory.h"
 #include "toolkit/services_storage.h"
 
@@ -147,6 +148,42 @@ TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
         const float reached = Player().Position()[each.axis];
         EXPECT_TRUE(each.beyond > each.from[each.axis] ? reached > each.beyond : reached < each.beyond)
             << each.name << ": held at " << testing::PrintToString(Player().Position());
+    }
+}
+
+TEST_F(ClassicPlayer, SteeredSlantwiseIntoAnOpenGatesPostFromEitherSideItGoesRoundIt) {
+    // Where the fence's end meets the gap, the mesh's outline once kept a small corner that held whatever pressed
+    // into it slantwise. Across the gap from a start by each post, and at the speeds that the shop and a boost give.
+    struct Case {
+        const char* gate;
+        /// Along the gate from its middle, and out from it on the yard's side (less than 0) or the field's.
+        Vec2 from;
+        /// Steered slantwise into the post, in the gate's own terms.
+        Vec2 stick;
+    };
+    const Case cases[] = {
+        {"GardenGate", {-1.45F, -0.75F}, {-1, 1}}, {"GardenGate", {1.45F, -0.75F}, {1, 1}},
+        {"GardenGate", {-1.45F, 0.75F}, {-1, -1}}, {"FarmGate", {-1.45F, -0.75F}, {-1, 1}},
+        {"FarmGate", {1.45F, -0.75F}, {1, 1}},     {"FarmGate", {1.45F, 0.75F}, {1, -1}},
+        {"PondGate", {-1.45F, -0.75F}, {-1, 1}},   {"PondGate", {1.45F, -0.75F}, {1, 1}},
+        {"PastureGate", {1.45F, -1}, {1, 1}},      {"PastureGate", {-1.2F, 1}, {-1, -1}},
+    };
+    Launch();
+    Player().GetPlayerAttack().SetCanInitiateAttack(false);
+    NavigationAgent& agent = *Player().GetComponent<NavigationAgent>();
+    for (const float speed : {4.125F, 5.5F, 8.0F}) {
+        for (const Case& each : cases) {
+            const Node& gate = app->Get<Gate>(each.gate).GetNode();
+            app->Get<Gate>(each.gate).SetOpen(true);
+            ASSERT_TRUE(agent.Warp(gate.TransformPoint({each.from.x, 0, each.from.y})));
+            const Vec3 start = Player().Position();
+            const Vec3 way = Normalized(gate.Rotation() * Vec3(each.stick.x, 0, each.stick.y));
+            // A second and a half of steering, as the player's movement steps it: through the gap or along the fence.
+            for (int step = 0; step < 75; ++step) agent.Move(way * speed * Time::kFixedDelta);
+            EXPECT_GT(Dot(Flat(Player().Position() - start), way), 2)
+                << each.gate << " from " << each.from.x << ", " << each.from.y << " at " << speed << ": held at "
+                << testing::PrintToString(gate.InverseTransformPoint(Player().Position()));
+        }
     }
 }
 

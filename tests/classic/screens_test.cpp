@@ -90,6 +90,20 @@ TEST_F(ClassicScreens, ABoostCardStillSlidingInTakesATapWhereItWasSeen) {
     EXPECT_EQ(app->Logged("rewarded REWARD_GAME_TEMP_STAT_BOOST"), 1);
 }
 
+TEST_F(ClassicScreens, ABoosterFadesWhileTheCreatureStandsOnItsPadAndReturnsWhenItLeaves) {
+    Launch();
+    ASSERT_TRUE(Pad().Booster());
+    const auto& fade = *Pad().Booster()->GetComponent<ui::FadeWhenCovering>();
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1);
+    VisitBooster(haste);
+    EXPECT_LT(fade.Alpha(), 0.1F);
+
+    StepTo(Pad().GetNode().Position() + Vec3(-3, 0, 1.5F));
+    app->RunSeconds(0.5F);
+    ASSERT_TRUE(Pad().Booster());
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1);
+}
+
 TEST_F(ClassicScreens, ASignInTheWorldFadesBeneathTheBoostCardAndReturnsWhenItCloses) {
     Launch();
     VisitBooster(haste);

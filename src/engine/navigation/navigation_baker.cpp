@@ -1,5 +1,9 @@
 #include "engine/navigation/navigation_baker.h"
 
+#include <cstring>
+#include <map>
+#include <optional>
+
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
@@ -21,6 +25,124 @@ constexpr float kMostCells = 16e6F;
 void Require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("The navigation mesh cannot be baked: try a larger cellSize");
 }
+
+/// Where the outline follows the cells round a wall's end, it can leave a tooth: a corner a cell or two across that
+/// juts into the wall, between two corners that turn the other way. An agent pressed into a tooth is held there as in
+/// any corner, though nothing its size stands in its way. Each tooth is cut off along the line between its
+/// neighbours, which gives up a sliver of floor and never takes in any wall. A region's outline is only a piece of the
+/// floor's, so the corners beyond a border between regions are looked up in the neighbour's outline.
+class ToothCutter {
+public:
+    ToothCutter(rcContourSet& contours, int longestEdge) : contours(contours), longestEdge(longestEdge) {
+        for (int c = 0; c < contours.nconts; ++c) {
+            for (int i = 0; i < contours.conts[c].nverts; ++i) {
+                const int* corner = At({c, i});
+                byPlace[{corner[0], corner[2]}].push_back({c, i});
+            }
+        }
+    }
+
+    void Cut() {
+        std::vector<std::vector<bool>> teeth(static_cast<std::size_t>(contours.nconts));
+        for (int c = 0; c < contours.nconts; ++c) {
+            for (int i = 0; i < contours.conts[c].nverts; ++i) teeth[c].push_back(IsTooth({c, i}));
+        }
+        for (int c = 0; c < contours.nconts; ++c) {
+            rcContour& contour = contours.conts[c];
+            int kept = 0;
+            for (int i = 0; i < contour.nverts; ++i) {
+                if (teeth[c][i]) continue;
+                std::memmove(contour.verts + kept * 4, contour.verts + i * 4, 4 * sizeof(int));
+                ++kept;
+            }
+            contour.nverts = kept;
+        }
+    }
+
+private:
+    struct Ref {
+        int contour;
+        int index;
+    };
+
+    const int* At(Ref ref) const { return contours.conts[ref.contour].verts + ref.index * 4; }
+    Ref Step(Ref ref, int by) const {
+        const int count = contours.conts[ref.contour].nverts;
+        return {ref.contour, (ref.index + by + count) % count};
+    }
+    /// The region across the edge that starts at the corner, or 0 for a wall.
+    int Across(Ref ref) const { return At(ref)[3] & RC_CONTOUR_REG_MASK; }
+    unsigned short Region(Ref ref) const { return contours.conts[ref.contour].reg; }
+
+    /// The same place on the outline of the region across the edge that starts (or, going back, ends) there.
+    std::optional<Ref> Beyond(Ref ref, int region, bool forwards) const {
+        const int* corner = At(ref);
+        const auto found = byPlace.find({corner[0], corner[2]});
+        if (found == byPlace.end()) return std::nullopt;
+        for (const Ref other : found->second) {
+            if (Region(other) != region) continue;
+            // Forwards, the other outline comes in from this region and goes on along a wall; backwards the reverse.
+            const bool fits = forwards ? Across(Step(other, -1)) == Region(ref) && Across(other) == 0
+                                       : Across(other) == Region(ref) && Across(Step(other, -1)) == 0;
+            if (fits) return other;
+        }
+        return std::nullopt;
+    }
+    /// The corners before and after this one along the walls, whichever region's outline they are on.
+    std::optional<Ref> Next(Ref ref) const {
+        if (const int region = Across(ref); region != 0) {
+            const auto there = Beyond(ref, region, true);
+            return there ? std::optional(Step(*there, 1)) : std::nullopt;
+        }
+        return Step(ref, 1);
+    }
+    std::optional<Ref> Previous(Ref ref) const {
+        if (const int region = Across(Step(ref, -1)); region != 0) {
+            const auto there = Beyond(ref, region, false);
+            return there ? std::optional(Step(*there, -1)) : std::nullopt;
+        }
+        return Step(ref, -1);
+    }
+
+    /// 1 where the outline turns towards the floor's side, -1 where it turns away, and 0 where it goes straight on.
+    static int Turn(const int* a, const int* v, const int* b, bool floorOnLeft) {
+        const long long cross =
+            static_cast<long long>(v[0] - a[0]) * (b[2] - v[2]) - static_cast<long long>(v[2] - a[2]) * (b[0] - v[0]);
+        if (cross == 0) return 0;
+        return (cross > 0) == floorOnLeft ? 1 : -1;
+    }
+    bool IsShort(const int* a, const int* b) const {
+        const int dx = a[0] - b[0];
+        const int dz = a[2] - b[2];
+        return dx * dx + dz * dz <= longestEdge * longestEdge;
+    }
+    bool FloorOnLeft(int contour) const {
+        const rcContour& outline = contours.conts[contour];
+        long long area = 0;
+        for (int i = 0; i < outline.nverts; ++i) {
+            const int* a = outline.verts + i * 4;
+            const int* b = outline.verts + ((i + 1) % outline.nverts) * 4;
+            area += static_cast<long long>(a[0]) * b[2] - static_cast<long long>(b[0]) * a[2];
+        }
+        return area > 0;
+    }
+
+    bool IsTooth(Ref v) const {
+        if (contours.conts[v.contour].nverts < 4 || (At(v)[3] & RC_BORDER_VERTEX) != 0) return false;
+        const Ref a = Step(v, -1);
+        const Ref b = Step(v, 1);
+        if (Across(a) != 0 || Across(v) != 0 || !IsShort(At(a), At(v)) || !IsShort(At(v), At(b))) return false;
+        const bool left = FloorOnLeft(v.contour);
+        const std::optional<Ref> beforeA = Previous(a);
+        const std::optional<Ref> afterB = Next(b);
+        return beforeA && afterB && Turn(At(a), At(v), At(b), left) > 0 && Turn(At(*beforeA), At(a), At(v), left) < 0 &&
+               Turn(At(v), At(b), At(*afterB), left) < 0;
+    }
+
+    rcContourSet& contours;
+    const int longestEdge;
+    std::map<std::pair<int, int>, std::vector<Ref>> byPlace;
+};
 
 /// Recast's steps, from the scene's colliders to a Detour tile.
 class Baker {
@@ -147,6 +269,7 @@ void Baker::BuildPolygons() {
             rcBuildRegionsMonotone(&context, open, 0, kSmallestIsland, kSmallestRegion) &&
             rcBuildContours(&context, open, kEdgeError, kLongestEdge, contours));
     if (contours.nconts == 0) return;
+    ToothCutter(contours, CeilToInt(surface.agentRadius / cell)).Cut();
     Require(rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, polygons) &&
             rcBuildPolyMeshDetail(&context, polygons, open, cell * kCellsPerHeightSample, kCellHeight, *detail));
 
