@@ -93,10 +93,16 @@ TEST_F(ClassicScreens, ABoostCardStillSlidingInTakesATapWhereItWasSeen) {
 TEST_F(ClassicScreens, ABoosterFadesWhileTheCreatureStandsOnItsPadAndReturnsWhenItLeaves) {
     Launch();
     ASSERT_TRUE(Pad().Booster());
-    const auto& fade = *Pad().Booster()->GetComponent<ui::FadeWhenCovering>();
+    const auto& fade = *Pad().Booster()->GetNode().FindDescendant("Mark")->GetComponent<ui::FadeWhenCovering>();
     EXPECT_FLOAT_EQ(fade.Alpha(), 1);
     VisitBooster(haste);
     EXPECT_LT(fade.Alpha(), 0.1F);
+
+    // Just off the pad the creature is clear of the icon, though not of the wide halo round it.
+    StepTo(Pad().GetNode().Position() + Vec3(-1.8F, 0, 0));
+    app->RunSeconds(0.5F);
+    ASSERT_TRUE(Pad().Booster());
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1);
 
     StepTo(Pad().GetNode().Position() + Vec3(-3, 0, 1.5F));
     app->RunSeconds(0.5F);
