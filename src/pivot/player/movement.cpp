@@ -11,8 +11,11 @@ namespace {
 
 constexpr float kStillSpeedSquared = 1e-10F;
 /// Pushed into a wall at least this far off square (the sine of the angle), the body slides along it at full speed;
-/// squarer, it slides slower, down to standing still when pushed square on.
+/// squarer, it slides slower, and below `kSquareOnSine` it stands still.
 constexpr float kFullSlideSine = 0.26F;  // 15 degrees
+constexpr float kSquareOnSine = 0.0026F;
+/// A contact whose direction is flatter than this against the ground is the floor, not a wall.
+constexpr float kLeastWallSquared = 1e-10F;
 
 /// What frictionless contact would leave of a push nearly square into a wall is a crawl, which reads as being held:
 /// the velocity is turned along each wall that it would press into, and keeps most of its speed.
@@ -22,14 +25,13 @@ Vec3 AlongWalls(Vec3 velocity, std::span<const Vec3> contacts) {
     if (!(speed > 0)) return velocity;
     for (const Vec3& contact : contacts) {
         const Vec3 wall = Flat(contact);
-        // A floor is not a wall, and whatever the body is pressed against square on holds it.
-        if (SquaredLength(wall) < kStillSpeedSquared) continue;
+        if (SquaredLength(wall) < kLeastWallSquared) continue;
         const Vec3 away = Normalized(wall);
         const float into = Dot(velocity, away);
         if (into >= 0) continue;
         const Vec3 along = velocity - away * into;
         const float share = Length(along) / speed;
-        if (share < kFullSlideSine * 0.01F) return Vec3(0);
+        if (share < kSquareOnSine) return Vec3(0);
         velocity = along * (std::min(1.0F, share / kFullSlideSine) / share);
     }
     return velocity;
