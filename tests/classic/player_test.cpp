@@ -85,16 +85,45 @@ TEST_F(ClassicPlayer, KeyItemsAreSkippedWithoutAnInventory) {
 
 TEST_F(ClassicPlayer, AConverterPaysForTheCargoAndShowsTheSumOnce) {
     Launch();
+    const Vec3 pad = app->Find("Converter").Position() + Vec3(0, 0, -1.9F);
     Feed(Prey(2, 37));
-    StepTo(app->Find("Converter").Position());
+    StepTo(pad);
     EXPECT_EQ(Coins(), 37);
     EXPECT_EQ(Model().store->CurrStoreSize(), 0);
     EXPECT_TRUE(app->Find("Rising").IsActive());
 
     StepTo({});
     app->RunSeconds(2);
-    StepTo(app->Find("Converter").Position());
+    StepTo(pad);
     EXPECT_FALSE(app->Find("Rising").IsActive());
+}
+
+TEST_F(ClassicPlayer, SteeredAtTheSellMachineFromAnySideItStopsAtItsSideOnThePadAndSells) {
+    // The machine stands in the middle of its pad and is solid as far as it is drawn, so a creature steered straight
+    // at it, or past its edge, stops on the pad beside it and sells there, without a second try.
+    constexpr float kDrawnRadius = 1.3F;
+    constexpr float kBodyRadius = 0.4F;
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        for (const float aside : {0.0F, 1.2F}) {
+            Launch();
+            Player().GetPlayerAttack().SetCanInitiateAttack(false);
+            const Vec3 machine = app->Find("Converter").Position();
+            const float angle = glm::radians(45.0F * static_cast<float>(eighth));
+            const Vec3 out(std::sin(angle), 0, std::cos(angle));
+            const Vec3 side = Cross(kUp, out);
+            StepTo(machine + out * 5.0F + side * aside);
+            const float coins = Coins();
+            Feed(Prey(2, 11));
+            float nearest = std::numeric_limits<float>::max();
+            for (int step = 0; step < 30 && Model().store->CurrStoreSize() > 0; ++step) {
+                Do(fmt::format("stick {} {}\nwait 0.1", -out.x, -out.z));
+                nearest = std::min(nearest, Length(Flat(Player().Position() - machine)));
+            }
+            const std::string from = fmt::format("from {} degrees round, {} m aside", 45 * eighth, aside);
+            EXPECT_EQ(Coins() - coins, 11) << from << ": held at " << testing::PrintToString(Player().Position());
+            EXPECT_GE(nearest, kDrawnRadius + kBodyRadius) << from;
+        }
+    }
 }
 
 TEST_F(ClassicPlayer, AClosedGateStopsItAndAnOpenOneDoesNot) {
@@ -126,9 +155,9 @@ TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
         float beyond;
     };
     const Case cases[] = {
-        {"meets the converter off centre from the gate", {-3, 0, 8}, {0, -1}, false, 2, 2},
-        {"meets the converter square on", {-3.4F, 0, 8}, {0, -1}, false, 2, 2},
-        {"meets the converter from the yard", {-3, 0, 1}, {0, 1}, false, 2, 8},
+        {"meets the converter off centre from the gate", {-3, 0, 8}, {0, -1}, false, 2, 1},
+        {"meets the converter square on", {-3.6F, 0, 8}, {0, -1}, false, 2, 1},
+        {"meets the converter from the yard", {-3, 0, -1}, {0, 1}, false, 2, 8},
         {"presses along the fence past a shut gate", {-6, 0, 8.5F}, {1, 1}, false, 0, 2},
         {"and back the other way", {6, 0, 8.5F}, {-1, 1}, false, 0, -2},
         {"and outside it", {-6, 0, 11.5F}, {1, -1}, false, 0, 2},
@@ -187,24 +216,26 @@ TEST_F(ClassicPlayer, SteeredSlantwiseIntoAnOpenGatesPostFromEitherSideItGoesRou
     }
 }
 
-TEST_F(ClassicPlayer, FollowingTheArrowFromTheGardenLeadsThroughTheGateToTheConverter) {
+TEST_F(ClassicPlayer, FollowingTheArrowFromTheGardenLeadsThroughTheGateToTheConverterAndSells) {
     // Behind the fence on the converter's side, square behind it, and off on the far side of the gate.
-    for (const Vec3& from : {Vec3(-6, 0, 16), Vec3(-3.4F, 0, 14), Vec3(7, 0, 13), Vec3(-9, 0, 20)}) {
+    for (const Vec3& from : {Vec3(-6, 0, 16), Vec3(-3.6F, 0, 14), Vec3(7, 0, 13), Vec3(-9, 0, 20)}) {
         Launch();
         Player().GetPlayerAttack().SetCanInitiateAttack(false);
         app->Get<Gate>("GardenGate").SetOpen(true);
         Do("wait 1");
         StepTo(from);
+        const float coins = Coins();
+        Feed(Prey(2, 5));
         const Node& converter = app->Find("Converter");
         const Node& arrow = app->Find("Arrow");
         // As a player does: after the arrow while it shows, then straight at the converter.
-        for (int step = 0; step < 100 && Distance(Player().Position(), converter.Position()) > 1; ++step) {
+        for (int step = 0; step < 100 && Model().store->CurrStoreSize() > 0; ++step) {
             const Vec3 way =
                 Normalized(Flat((arrow.IsActive() ? arrow.Position() : converter.Position()) - Player().Position()));
             Do(fmt::format("stick {} {}\nwait 0.1", way.x, way.z));
         }
-        EXPECT_LT(Distance(Player().Position(), converter.Position()), 1)
-            << "from " << testing::PrintToString(from) << ": held at " << testing::PrintToString(Player().Position());
+        EXPECT_EQ(Coins() - coins, 5) << "from " << testing::PrintToString(from) << ": held at "
+                                      << testing::PrintToString(Player().Position());
     }
 }
 
