@@ -1,7 +1,12 @@
 #include "app/types.h"
 #include "classic/structures/gate.h"
 #include "classic_fixture.h"
+#include "engine/core/statics.h"
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -178,6 +183,44 @@ TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
         EXPECT_TRUE(each.beyond > each.from[each.axis] ? reached > each.beyond : reached < each.beyond)
             << each.name << ": held at " << testing::PrintToString(Player().Position());
     }
+}
+
+TEST_F(ClassicPlayer, NothingDrawnAlongTheLandsFencesAndWoodsStandsWhereTheCreaturesBodyReaches) {
+    // Fences and woods are solid as far as they are drawn, and the body is drawn a little wider than it walks: nothing
+    // of them that stands above the grass lies within the drawn body's radius of the walkable area. The gates, whose
+    // posts stand at the fences' ends, are left to their own tests.
+    constexpr float kGateHalfWidth = 2.6F;
+    // The mesh's edge lies on its quarter-metre cells, which can put it a little nearer.
+    constexpr float kCell = 0.1F;
+    Launch();
+    const Node& jelly = *Player().GetNode().FindDescendant("Jelly");
+    const float body =
+        jelly.GetComponent<MeshRenderer>()->SharedMesh()->Model().bounds.extents.x * jelly.LocalScale().x;
+    ASSERT_GT(body, Player().GetComponent<NavigationAgent>()->Radius());
+    const NavigationMesh& walkable = *Static<NavigationWorld>().Mesh();
+    const auto isAtAGate = [](Vec3 at) {
+        return std::ranges::any_of(Scenes::FindAll<Gate>(), [&](const Gate* gate) {
+            const Vec3 local = gate->GetNode().InverseTransformPoint(at);
+            return std::abs(local.x) < kGateHalfWidth && std::abs(local.z) < 1;
+        });
+    };
+    const Node& land = app->Find("Land");
+    const Bounds ground = land.GetComponent<BoxCollider>()->WorldShape().WorldBounds();
+    int standing = 0;
+    int reached = 0;
+    std::optional<Vec3> first;
+    for (const MeshVertex& vertex : land.GetComponent<MeshRenderer>()->SharedMesh()->Model().vertices) {
+        const Vec3 at = land.WorldPose().TransformPoint(vertex.position);
+        const bool isOnTheLand = std::abs(at.x - ground.center.x) < ground.extents.x + body &&
+                                 std::abs(at.z - ground.center.z) < ground.extents.z + body;
+        if (at.y < 0.1F || !isOnTheLand || isAtAGate(at)) continue;
+        ++standing;
+        if (!walkable.Nearest({at.x, 0, at.z}, body - kCell)) continue;
+        ++reached;
+        if (!first) first = at;
+    }
+    EXPECT_GT(standing, 1000);
+    EXPECT_EQ(reached, 0) << "such as at " << testing::PrintToString(first);
 }
 
 TEST_F(ClassicPlayer, SteeredSlantwiseIntoAnOpenGatesPostFromEitherSideItGoesRoundIt) {
