@@ -1,7 +1,12 @@
 #include "app/types.h"
 #include "classic/structures/gate.h"
 #include "classic_fixture.h"
+#include "engine/core/statics.h"
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -85,16 +90,45 @@ TEST_F(ClassicPlayer, KeyItemsAreSkippedWithoutAnInventory) {
 
 TEST_F(ClassicPlayer, AConverterPaysForTheCargoAndShowsTheSumOnce) {
     Launch();
+    const Vec3 pad = app->Find("Converter").Position() + Vec3(0, 0, -1.9F);
     Feed(Prey(2, 37));
-    StepTo(app->Find("Converter").Position());
+    StepTo(pad);
     EXPECT_EQ(Coins(), 37);
     EXPECT_EQ(Model().store->CurrStoreSize(), 0);
     EXPECT_TRUE(app->Find("Rising").IsActive());
 
     StepTo({});
     app->RunSeconds(2);
-    StepTo(app->Find("Converter").Position());
+    StepTo(pad);
     EXPECT_FALSE(app->Find("Rising").IsActive());
+}
+
+TEST_F(ClassicPlayer, SteeredAtTheSellMachineFromAnySideItStopsAtItsSideOnThePadAndSells) {
+    // The machine stands in the middle of its pad and is solid as far as it is drawn, so a creature steered straight
+    // at it, or past its edge, stops on the pad beside it and sells there, without a second try.
+    constexpr float kDrawnRadius = 1.3F;
+    constexpr float kBodyRadius = 0.4F;
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        for (const float aside : {0.0F, 1.2F}) {
+            Launch();
+            Player().GetPlayerAttack().SetCanInitiateAttack(false);
+            const Vec3 machine = app->Find("Converter").Position();
+            const float angle = glm::radians(45.0F * static_cast<float>(eighth));
+            const Vec3 out(std::sin(angle), 0, std::cos(angle));
+            const Vec3 side = Cross(kUp, out);
+            StepTo(machine + out * 5.0F + side * aside);
+            const float coins = Coins();
+            Feed(Prey(2, 11));
+            float nearest = std::numeric_limits<float>::max();
+            for (int step = 0; step < 30 && Model().store->CurrStoreSize() > 0; ++step) {
+                Do(fmt::format("stick {} {}\nwait 0.1", -out.x, -out.z));
+                nearest = std::min(nearest, Length(Flat(Player().Position() - machine)));
+            }
+            const std::string from = fmt::format("from {} degrees round, {} m aside", 45 * eighth, aside);
+            EXPECT_EQ(Coins() - coins, 11) << from << ": held at " << testing::PrintToString(Player().Position());
+            EXPECT_GE(nearest, kDrawnRadius + kBodyRadius) << from;
+        }
+    }
 }
 
 TEST_F(ClassicPlayer, AClosedGateStopsItAndAnOpenOneDoesNot) {
@@ -126,9 +160,9 @@ TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
         float beyond;
     };
     const Case cases[] = {
-        {"meets the converter off centre from the gate", {-3, 0, 8}, {0, -1}, false, 2, 2},
-        {"meets the converter square on", {-3.4F, 0, 8}, {0, -1}, false, 2, 2},
-        {"meets the converter from the yard", {-3, 0, 1}, {0, 1}, false, 2, 8},
+        {"meets the converter off centre from the gate", {-3, 0, 8}, {0, -1}, false, 2, 1},
+        {"meets the converter square on", {-3.6F, 0, 8}, {0, -1}, false, 2, 1},
+        {"meets the converter from the yard", {-3, 0, -1}, {0, 1}, false, 2, 8},
         {"presses along the fence past a shut gate", {-6, 0, 8.5F}, {1, 1}, false, 0, 2},
         {"and back the other way", {6, 0, 8.5F}, {-1, 1}, false, 0, -2},
         {"and outside it", {-6, 0, 11.5F}, {1, -1}, false, 0, 2},
@@ -149,6 +183,44 @@ TEST_F(ClassicPlayer, SlidesRoundTheConverterAndAlongFencesPastTheirGates) {
         EXPECT_TRUE(each.beyond > each.from[each.axis] ? reached > each.beyond : reached < each.beyond)
             << each.name << ": held at " << testing::PrintToString(Player().Position());
     }
+}
+
+TEST_F(ClassicPlayer, NothingDrawnAlongTheLandsFencesAndWoodsStandsWhereTheCreaturesBodyReaches) {
+    // Fences and woods are solid as far as they are drawn, and the body is drawn a little wider than it walks: nothing
+    // of them that stands above the grass lies within the drawn body's radius of the walkable area. The gates, whose
+    // posts stand at the fences' ends, are left to their own tests.
+    constexpr float kGateHalfWidth = 2.6F;
+    // The mesh's edge lies on its quarter-metre cells, which can put it a little nearer.
+    constexpr float kCell = 0.1F;
+    Launch();
+    const Node& jelly = *Player().GetNode().FindDescendant("Jelly");
+    const float body =
+        jelly.GetComponent<MeshRenderer>()->SharedMesh()->Model().bounds.extents.x * jelly.LocalScale().x;
+    ASSERT_GT(body, Player().GetComponent<NavigationAgent>()->Radius());
+    const NavigationMesh& walkable = *Static<NavigationWorld>().Mesh();
+    const auto isAtAGate = [](Vec3 at) {
+        return std::ranges::any_of(Scenes::FindAll<Gate>(), [&](const Gate* gate) {
+            const Vec3 local = gate->GetNode().InverseTransformPoint(at);
+            return std::abs(local.x) < kGateHalfWidth && std::abs(local.z) < 1;
+        });
+    };
+    const Node& land = app->Find("Land");
+    const Bounds ground = land.GetComponent<BoxCollider>()->WorldShape().WorldBounds();
+    int standing = 0;
+    int reached = 0;
+    std::optional<Vec3> first;
+    for (const MeshVertex& vertex : land.GetComponent<MeshRenderer>()->SharedMesh()->Model().vertices) {
+        const Vec3 at = land.WorldPose().TransformPoint(vertex.position);
+        const bool isOnTheLand = std::abs(at.x - ground.center.x) < ground.extents.x + body &&
+                                 std::abs(at.z - ground.center.z) < ground.extents.z + body;
+        if (at.y < 0.1F || !isOnTheLand || isAtAGate(at)) continue;
+        ++standing;
+        if (!walkable.Nearest({at.x, 0, at.z}, body - kCell)) continue;
+        ++reached;
+        if (!first) first = at;
+    }
+    EXPECT_GT(standing, 1000);
+    EXPECT_EQ(reached, 0) << "such as at " << testing::PrintToString(first);
 }
 
 TEST_F(ClassicPlayer, SteeredSlantwiseIntoAnOpenGatesPostFromEitherSideItGoesRoundIt) {
@@ -187,24 +259,26 @@ TEST_F(ClassicPlayer, SteeredSlantwiseIntoAnOpenGatesPostFromEitherSideItGoesRou
     }
 }
 
-TEST_F(ClassicPlayer, FollowingTheArrowFromTheGardenLeadsThroughTheGateToTheConverter) {
+TEST_F(ClassicPlayer, FollowingTheArrowFromTheGardenLeadsThroughTheGateToTheConverterAndSells) {
     // Behind the fence on the converter's side, square behind it, and off on the far side of the gate.
-    for (const Vec3& from : {Vec3(-6, 0, 16), Vec3(-3.4F, 0, 14), Vec3(7, 0, 13), Vec3(-9, 0, 20)}) {
+    for (const Vec3& from : {Vec3(-6, 0, 16), Vec3(-3.6F, 0, 14), Vec3(7, 0, 13), Vec3(-9, 0, 20)}) {
         Launch();
         Player().GetPlayerAttack().SetCanInitiateAttack(false);
         app->Get<Gate>("GardenGate").SetOpen(true);
         Do("wait 1");
         StepTo(from);
+        const float coins = Coins();
+        Feed(Prey(2, 5));
         const Node& converter = app->Find("Converter");
         const Node& arrow = app->Find("Arrow");
         // As a player does: after the arrow while it shows, then straight at the converter.
-        for (int step = 0; step < 100 && Distance(Player().Position(), converter.Position()) > 1; ++step) {
+        for (int step = 0; step < 100 && Model().store->CurrStoreSize() > 0; ++step) {
             const Vec3 way =
                 Normalized(Flat((arrow.IsActive() ? arrow.Position() : converter.Position()) - Player().Position()));
             Do(fmt::format("stick {} {}\nwait 0.1", way.x, way.z));
         }
-        EXPECT_LT(Distance(Player().Position(), converter.Position()), 1)
-            << "from " << testing::PrintToString(from) << ": held at " << testing::PrintToString(Player().Position());
+        EXPECT_EQ(Coins() - coins, 5) << "from " << testing::PrintToString(from) << ": held at "
+                                      << testing::PrintToString(Player().Position());
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/animation/spring_bones.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "model/required_service.h"
 #include "pivot/arena.h"
@@ -115,6 +118,53 @@ TEST(Movement, TheCreatureSlidesAlongWallsRoundPostsAndThroughTheDoorAtEverySize
                                                       : reached[each.axis] < each.beyond)
                 << each.name << " at size " << size << ": held at " << testing::PrintToString(player.Position());
         }
+    }
+}
+
+TEST(Movement, EveryStagesWallsKeepTheCreaturesBodyOffWhatIsDrawnAlongThemAtItsLargest) {
+    // The body is drawn larger than the sphere that it collides with, so a wall's solid face stands that much in
+    // front of the boulders, fences or kerbs drawn along it. Rage makes the largest size larger still.
+    constexpr float kRage = 1.35F;
+    constexpr float kJellyRadius = 0.5F;
+    struct Case {
+        const char* ground;
+        float largest;
+    };
+    const Case cases[] = {
+        {"pivot/stages/garden/Small", 2.1F * kRage},  {"pivot/stages/garden/Large", 4.2F * kRage},
+        {"pivot/stages/village/Small", 2.1F * kRage}, {"pivot/stages/village/Large", 4.2F * kRage},
+        {"pivot/stages/city/Small", 2.1F * kRage},    {"pivot/stages/city/Large", 4.2F * kRage},
+    };
+    Arena arena;
+    Oxa::ServicesStorage::Register<InteractiveObjectsManager>(MakeSaved<InteractiveObjectsManager>());
+    PlayerCtrl& player = arena.StartPlayer();
+    const float collides = player.GetNode().FindDescendant("Model")->GetComponent<SphereCollider>()->Radius();
+    const float drawn = kJellyRadius * player.GetNode().FindDescendant("Turning")->LocalScale().x;
+    ASSERT_GT(drawn, collides);
+    for (const Case& each : cases) {
+        Node& stage = arena.Spawn(each.ground);
+        // The middle's distance to the nearest wall's face, each wall being thin across the way to the middle.
+        float inside = std::numeric_limits<float>::max();
+        for (const Node* wall : stage.FindDescendant("Bounds")->Children()) {
+            const Bounds box = wall->GetComponent<BoxCollider>()->WorldShape().WorldBounds();
+            const int across = box.Size().x < box.Size().z ? 0 : 2;
+            inside = std::min({inside, std::abs(box.Min()[across]), std::abs(box.Max()[across])});
+        }
+        const float reached = inside + (drawn - collides) * each.largest;
+        const Node& look = *stage.FindDescendant("Look");
+        int standing = 0;
+        float nearest = std::numeric_limits<float>::max();
+        for (const MeshVertex& vertex : look.GetComponent<MeshRenderer>()->SharedMesh()->Model().vertices) {
+            const Vec3 at = look.WorldPose().TransformPoint(vertex.position);
+            if (at.y < 0.1F) continue;
+            ++standing;
+            nearest = std::min(nearest, std::max(std::abs(at.x), std::abs(at.z)));
+        }
+        EXPECT_GT(standing, 0) << each.ground;
+        EXPECT_GE(nearest, reached) << each.ground << ": the walls stand " << inside << " from the middle";
+        EXPECT_LT(nearest, reached + 1) << each.ground << ": the walls stand far in front of what is drawn";
+        stage.Destroy();
+        arena.RunFrames();
     }
 }
 

@@ -18,8 +18,9 @@ namespace {
 
 constexpr float kLingerDistance = 1.7F;
 constexpr float kGateApproach = 1.5F;
-constexpr float kOnConverter = 0.8F;
-constexpr float kOffConverter = 2.2F;
+/// Beside the machine in the middle of the converter's pad, and off the pad.
+constexpr float kOnConverter = 2.1F;
+constexpr float kOffConverter = 3.2F;
 
 /// The land as the bot knows it: a yard, and a field behind each of the gates, which face outwards.
 class Land {
