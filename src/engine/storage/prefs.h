@@ -5,7 +5,7 @@
 
 /// Small values that outlast the run, in `prefs.json` in the data folder. A getter gives its fallback when the key
 /// is missing or holds another kind of value. Nothing here throws: trouble with the file is a warning, and a value in
-/// it that is neither a number nor a text is left out alone.
+/// it that is neither a number nor a text, or cannot be read, is left out alone.
 namespace engine::Prefs {
 
 bool HasKey(std::string_view key);
