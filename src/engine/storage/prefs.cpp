@@ -113,8 +113,13 @@ public:
     ~Store() override { SaveAndWait(); }
 
     const Value* Find(std::string_view key) const {
+        const Entry* entry = FindEntry(key);
+        return entry ? &entry->value : nullptr;
+    }
+
+    const Entry* FindEntry(std::string_view key) const {
         const auto found = values.find(key);
-        return found != values.end() ? &found->second.value : nullptr;
+        return found != values.end() ? &found->second : nullptr;
     }
 
     void Set(std::string_view key, Value value) {
@@ -218,6 +223,11 @@ float GetFloat(std::string_view key, float fallback) {
 std::string GetString(std::string_view key, std::string_view fallback) {
     const std::string* value = Get<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+std::string AsJson(std::string_view key) {
+    const Entry* entry = Static<Store>().FindEntry(key);
+    return entry ? entry->json : "null";
 }
 
 void SetInt(std::string_view key, int value) {

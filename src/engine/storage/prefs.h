@@ -12,6 +12,8 @@ bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
+/// The value as the file holds it, for a log line: "null" when there is none.
+std::string AsJson(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 /// A value that is not finite deletes the key: the file cannot hold it.
