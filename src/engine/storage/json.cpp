@@ -59,6 +59,8 @@ public:
 
     std::vector<Json::Member> Members() {
         std::vector<Json::Member> members;
+        // As the parser does, an editor's byte-order mark is let pass.
+        if (text.starts_with("\xEF\xBB\xBF")) at = 3;
         Expect('{');
         if (!Take('}')) {
             do {

@@ -119,7 +119,8 @@ TEST_F(PrefsTest, AValueOfAnotherKindOrThatCannotBeReadIsLeftOutAloneAndTheFileI
 }
 
 TEST_F(PrefsTest, ANameThatCannotBeReadLosesOnlyItsValue) {
-    Files::Write(file, "{\"a\": 1, \"b\xFF\": 2, \"c\": 3}");
+    // An editor's byte-order mark before it is no damage.
+    Files::Write(file, "\xEF\xBB\xBF{\"a\": 1, \"b\xFF\": 2, \"c\": 3}");
     TestApp app(setup);
     EXPECT_EQ(Prefs::GetInt("a") + Prefs::GetInt("c"), 4);
     EXPECT_EQ(app.Logged("[warning] A preference named \"b?\" cannot be read"), 1);
