@@ -11,7 +11,7 @@ namespace engine {
 struct Json::Builder {
     static constexpr int kDeepest = 32;
 
-    // Each level of a large value written out again would cost its size once more for every level.
+    // Only when the text is asked for: written out at every level, a large value would cost its size again for each.
     static void Write(const Json& value, std::string& out) {
         if (value.Is(Kind::String)) {
             out += Quote(value.text);
@@ -55,7 +55,8 @@ namespace {
 /// Finds where the members of an object begin and end, and leaves what they hold to the parser.
 class Outline {
 public:
-    explicit Outline(std::string_view text) : text(text) {}
+    // As for the parser, the text ends at its first zero byte, as a crash can leave a file padded with them.
+    explicit Outline(std::string_view text) : text(text.substr(0, text.find('\0'))) {}
 
     std::vector<Json::Member> Members() {
         std::vector<Json::Member> members;

@@ -119,8 +119,8 @@ TEST_F(PrefsTest, AValueOfAnotherKindOrThatCannotBeReadIsLeftOutAloneAndTheFileI
 }
 
 TEST_F(PrefsTest, ANameThatCannotBeReadLosesOnlyItsValue) {
-    // An editor's byte-order mark before it is no damage.
-    Files::Write(file, "\xEF\xBB\xBF{\"a\": 1, \"b\xFF\": 2, \"c\": 3}");
+    // Neither an editor's byte-order mark before it nor the zeros a crash can leave after it are damage.
+    Files::Write(file, std::string("\xEF\xBB\xBF{\"a\": 1, \"b\xFF\": 2, \"c\": 3}\0\0", 30));
     TestApp app(setup);
     EXPECT_EQ(Prefs::GetInt("a") + Prefs::GetInt("c"), 4);
     EXPECT_EQ(app.Logged("[warning] A preference named \"b?\" cannot be read"), 1);
