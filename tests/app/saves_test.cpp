@@ -277,6 +277,7 @@ TEST(Saves, AbsurdValuesDoNotStopTheGame) {
         game.Play("play 20");
         EXPECT_EQ(Launch::Level().Level(), 0);
         EXPECT_GT(Launch::Level().CurrExp(), 0);
+        EXPECT_EQ(game.Logged("[warning] The stored level"), level == 12 ? 0 : 1) << "out of range, and told so";
     }
 }
 

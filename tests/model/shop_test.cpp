@@ -63,7 +63,12 @@ upgradeStats:
     desc: "{0} > {1}"
     statFormula: {formulaType: Linear, statLineFormula: {baseValue: 5, step: 2}}
     costFormula: {formulaType: PowAndMult, costFormula: {baseValue: 10, mult: 2}}
-  - {name: Heart, stat: Hp, openAtPLevel: 1, statFormula: {overrideValues: [0, 9]}, costFormula: {overrideValues: [3, 4]}})"},
+  - {name: Heart, stat: Hp, openAtPLevel: 1, statFormula: {overrideValues: [0, 9]}, costFormula: {overrideValues: [3, 4]}}
+  - name: Reach
+    stat: AtkRadius
+    openAtPLevel: 5
+    statFormula: {formulaType: Linear, statLineFormula: {step: 1}}
+    costFormula: {formulaType: PowAndMult, costFormula: {baseValue: 10, mult: 2}})"},
                             {"Row.yaml", R"(
 components:
   - Image
@@ -86,6 +91,7 @@ children:
     PlayerUpgradeShopSO& asset = *Content::Find<PlayerUpgradeShopSO>("Shop");
     const StatUpgradeData& bite = asset.upgradeStats[0];
     const StatUpgradeData& heart = asset.upgradeStats[1];
+    const StatUpgradeData& reach = asset.upgradeStats[2];
     std::shared_ptr<Currencies> wallet = MakeSaved<Currencies>();
     Player player;
     std::shared_ptr<StatsShopContext> shop;
@@ -125,16 +131,27 @@ TEST_F(ShopTest, LevelsComeBackFromTheFileAndGoWithAReset) {
 }
 
 TEST_F(ShopTest, AStoredLevelIsKeptWithinItsRow) {
-    const std::pair<int, int> cases[] = {{200000, 2}, {-4, 0}, {std::numeric_limits<int>::max(), 2}, {1, 1}};
-    for (const auto& [stored, loaded] : cases) {
-        SCOPED_TRACE(stored);
-        const auto levels =
-            std::make_shared<OrderedMap<StatType, int>>(OrderedMap<StatType, int>{{StatType::Damage, stored}});
+    // A row without a maximum ends where its price is no longer a number: 10 * 2^125 is beyond the largest float.
+    const struct {
+        const StatUpgradeData& row;
+        int stored;
+        int loaded;
+    } cases[] = {{bite, 200000, 2},
+                 {bite, -4, 0},
+                 {bite, std::numeric_limits<int>::max(), 2},
+                 {bite, 1, 1},
+                 {reach, 124, 124},
+                 {reach, 1'000'000'000, 125},
+                 {reach, std::numeric_limits<int>::max(), 125}};
+    for (const auto& [row, stored, loaded] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", row.name, stored));
+        const auto levels = std::make_shared<OrderedMap<StatType, int>>(OrderedMap<StatType, int>{{row.stat, stored}});
         app.TakeLog();
         shop->LoadData(levels);
-        EXPECT_EQ(shop->GetStatLevel(StatType::Damage), loaded);
-        EXPECT_EQ(Stat(StatType::Damage), 5 + 2 * loaded);
+        EXPECT_EQ(shop->GetStatLevel(row.stat), loaded);
+        EXPECT_EQ(Stat(row.stat), row.statFormula.GetValue(loaded));
         EXPECT_EQ(app.Logged("[warning] The stored level"), stored == loaded ? 0 : 1);
+        EXPECT_TRUE(shop->IsMaxLevel(row) || std::isfinite(shop->GetUpgradeCost(row))) << "every price is a number";
     }
 }
 

@@ -30,9 +30,19 @@ TEST(RemoteConfig, RemoteValuesOverrideTheDefaultsUnlessTheyDoNotParse) {
     EXPECT_EQ(Config().GetConfigValue<int>(MainHero), 0);
     EXPECT_EQ(Config().GetConfigValue<std::string>(InterStartLevel), "abc\n[exception] forged");
     EXPECT_GE(Config().GetConfigValue<int>(InterStartLevel), 1);
-    EXPECT_THAT(app.Lines("[error]"), ElementsAre("[error] Conversion failed for value 'abc\\n[exception] forged' to "
+    EXPECT_THAT(app.Lines("[error]"), ElementsAre("[error] Conversion failed for value 'abc?[exception] forged' to "
                                                   "type Int32. Returning default value."));
     EXPECT_THAT(app.Lines("forged"), testing::Each(testing::Not(testing::StartsWith("[exception]"))));
+}
+
+TEST(RemoteConfig, ALargeValueIsShortenedInEveryLine) {
+    ServicesApp app;
+    SetRemoteValues(fmt::format(R"({{"InterStartLevel": "{}"}})", std::string(1'000'000, '7')));
+    app.Boot();
+    EXPECT_EQ(Config().GetConfigValue<std::string>(InterStartLevel).size(), 1'000'000U);
+    Config().GetConfigValue<int>(InterStartLevel);
+    EXPECT_EQ(app.Lines(std::string(200, '7')).size(), 3U) << "read twice, and refused once";
+    EXPECT_TRUE(app.Lines(std::string(201, '7')).empty());
 }
 
 TEST(RemoteConfig, KeepsTheFirstEntryOfEachKeyAndAddsTheMissing) {

@@ -106,6 +106,14 @@ std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }
 
+std::string Printable(std::string_view value) {
+    constexpr size_t kLongest = 200;
+    std::string text(value.substr(0, kLongest));
+    std::ranges::replace_if(
+        text, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+    return text;
+}
+
 std::string ToText(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

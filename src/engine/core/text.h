@@ -22,6 +22,9 @@ std::string ToLower(std::string_view text);
 std::optional<std::int64_t> ParseInteger(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
+/// A value out of a file or a service, made fit for a log line: at most 200 characters, printable ASCII only.
+std::string Printable(std::string_view value);
+
 /// The shortest text that reads back as the same float: "1", "0.7", "NaN", "Infinity".
 std::string ToText(float value);
 /// "True" or "False".

@@ -17,6 +17,15 @@ public:
 
     /// Throws StorageError when the text is not JSON.
     static Json Parse(std::string_view text);
+
+    /// A member of an object as it stands in the text: its name and its value, both still JSON.
+    struct Member {
+        std::string_view key;
+        std::string_view value;
+    };
+    /// The members of an object in the order of the text, without reading their names or values, so that one that
+    /// cannot be read costs only itself, and a large one no memory. Throws StorageError when the text is no object.
+    static std::vector<Member> Members(std::string_view text);
     /// The text as a JSON string literal.
     static std::string Quote(std::string_view text);
 
@@ -28,8 +37,8 @@ public:
     const std::string& Key() const { return key; }
     const Json& operator[](std::string_view member) const;
 
-    /// A string's content; empty for null; anything else as JSON writes it.
-    const std::string& Text() const { return text; }
+    /// A string's content; empty for null; anything else as JSON writes it, worked out when first asked for.
+    const std::string& Text() const;
     /// Only for a number that has no fraction and fits.
     std::optional<int> AsInt() const;
     std::optional<float> AsFloat() const;
@@ -39,7 +48,7 @@ private:
 
     Kind kind = Kind::Null;
     std::string key;
-    std::string text;
+    mutable std::string text;
     std::vector<Json> items;
 };
 

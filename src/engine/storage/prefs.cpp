@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/text.h"
 #include "engine/scene/app.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/files.h"
@@ -41,28 +42,49 @@ void WriteJson(const Value& value, std::string& json) {
     }
 }
 
-/// Whatever of the text can be read. A value of any other kind is left out with a warning, and marks it damaged.
+/// One value of the file, or nothing when it is of another kind or cannot be read. Read on its own, so that it costs
+/// nothing else.
+std::optional<Value> ValueOf(std::string_view quotedKey, std::string_view json) {
+    const auto leftOut = [&](std::string_view why) {
+        Log::Warning("The preference {} holds {}, which {}, and is left out.", Printable(quotedKey), Printable(json),
+                     why);
+        return std::nullopt;
+    };
+    // Never read: no value of these kinds is kept, however large or deep.
+    if (json.starts_with('[') || json.starts_with('{')) return leftOut("is neither a number that fits nor a text");
+    Json value;
+    try {
+        value = Json::Parse(json);
+    } catch (const StorageError&) {
+        return leftOut("cannot be read");
+    }
+    if (value.Is(Json::Kind::String)) return value.Text();
+    if (const std::optional<int> whole = value.AsInt()) return *whole;
+    if (const std::optional<float> number = value.AsFloat()) return *number;
+    return leftOut("is neither a number that fits nor a text");
+}
+
+/// Whatever of the text can be read. A value that cannot, or is of any other kind, is left out with a warning, and
+/// marks it damaged.
 Values FromJson(std::string_view text, bool& isDamaged) {
-    const Json root = Json::Parse(text);
-    if (!root.Is(Json::Kind::Object)) throw StorageError("The file holds no JSON object");
     Values values;
-    for (const Json& item : root.Items()) {
-        Value value;
-        if (item.Is(Json::Kind::String)) {
-            value = item.Text();
-        } else if (const std::optional<int> whole = item.AsInt()) {
-            value = *whole;
-        } else if (const std::optional<float> number = item.AsFloat()) {
-            value = *number;
-        } else {
-            Log::Warning("The preference {} holds {}, which is neither a number that fits nor a text, and is left out.",
-                         Json::Quote(item.Key()), item.Text().empty() ? "null" : item.Text());
+    for (const auto& [quotedKey, json] : Json::Members(text)) {
+        Json key;
+        try {
+            key = Json::Parse(quotedKey);
+        } catch (const StorageError&) {
+            Log::Warning("A preference named {} cannot be read, and is left out.", Printable(quotedKey));
             isDamaged = true;
             continue;
         }
-        Entry& entry = values[item.Key()];
-        entry.value = std::move(value);
-        entry.quotedKey = Json::Quote(item.Key());
+        std::optional<Value> value = ValueOf(quotedKey, json);
+        if (!value) {
+            isDamaged = true;
+            continue;
+        }
+        Entry& entry = values[key.Text()];
+        entry.value = std::move(*value);
+        entry.quotedKey = Json::Quote(key.Text());
         WriteJson(entry.value, entry.json);
     }
     return values;
@@ -91,8 +113,13 @@ public:
     ~Store() override { SaveAndWait(); }
 
     const Value* Find(std::string_view key) const {
+        const Entry* entry = FindEntry(key);
+        return entry ? &entry->value : nullptr;
+    }
+
+    const Entry* FindEntry(std::string_view key) const {
         const auto found = values.find(key);
-        return found != values.end() ? &found->second.value : nullptr;
+        return found != values.end() ? &found->second : nullptr;
     }
 
     void Set(std::string_view key, Value value) {
@@ -196,6 +223,11 @@ float GetFloat(std::string_view key, float fallback) {
 std::string GetString(std::string_view key, std::string_view fallback) {
     const std::string* value = Get<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+std::string AsJson(std::string_view key) {
+    const Entry* entry = Static<Store>().FindEntry(key);
+    return entry ? entry->json : "null";
 }
 
 void SetInt(std::string_view key, int value) {

@@ -5,13 +5,15 @@
 
 /// Small values that outlast the run, in `prefs.json` in the data folder. A getter gives its fallback when the key
 /// is missing or holds another kind of value. Nothing here throws: trouble with the file is a warning, and a value in
-/// it that is neither a number nor a text is left out alone.
+/// it that is neither a number nor a text, or cannot be read, is left out alone.
 namespace engine::Prefs {
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
+/// The value as the file holds it, for a log line: "null" when there is none.
+std::string AsJson(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 /// A value that is not finite deletes the key: the file cannot hold it.

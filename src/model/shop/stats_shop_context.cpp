@@ -1,5 +1,6 @@
 #include "model/shop/stats_shop_context.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -25,8 +26,21 @@ bool StatsShopContext::IsUnlocked(const StatUpgradeData& data) const {
 }
 
 bool StatsShopContext::IsMaxLevel(const StatUpgradeData& data) const {
-    const int level = GetStatLevel(data.stat);
-    return level >= kLastLevel || (data.maxLevel != StatUpgradeData::kNoMaximum && level >= data.maxLevel - 1);
+    return GetStatLevel(data.stat) >= LastLevel(data);
+}
+
+int StatsShopContext::LastLevel(const StatUpgradeData& data) {
+    const auto isPriced = [&data](int level) {
+        return std::isfinite(data.costFormula.GetValue(level)) && std::isfinite(data.statFormula.GetValue(level + 1));
+    };
+    int highest = data.maxLevel != StatUpgradeData::kNoMaximum ? Clamp(data.maxLevel - 1, 0, kLastLevel) : kLastLevel;
+    if (isPriced(highest)) return highest;
+    // The first level that is not priced, from one that is: growing formulas stay unpriced once they are.
+    for (int priced = -1; highest - priced > 1;) {
+        const int middle = priced + (highest - priced) / 2;
+        (isPriced(middle) ? priced : highest) = middle;
+    }
+    return highest;
 }
 
 float StatsShopContext::GetUpgradeCost(const StatUpgradeData& data) const {
@@ -95,8 +109,7 @@ int StatsShopContext::WithinRow(StatType stat, int level) const {
     // Below the first level a stat would fall under its base; beyond the last a damaged file could ask for a
     // creature with a hundred thousand tentacles.
     const StatUpgradeData* row = pStatShopSO->FindUpgrade(stat);
-    const int last = row && row->maxLevel != StatUpgradeData::kNoMaximum ? std::max(row->maxLevel - 1, 0) : kLastLevel;
-    const int within = Clamp(level, 0, last);
+    const int within = Clamp(level, 0, row ? LastLevel(*row) : kLastLevel);
     if (within != level)
         Log::Warning("The stored level {} of {} is out of range; it is {}", level, EnumName(stat), within);
     return within;

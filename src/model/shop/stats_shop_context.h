@@ -51,6 +51,9 @@ private:
     bool IsAffordable(const StatUpgradeData& data) const;
     void WriteStat(const StatUpgradeData& data);
     int WithinRow(StatType stat, int level) const;
+    /// Its maximum, or sooner the first level whose price or next value the formulas give as no number: a damaged file
+    /// can hold any level, and none beyond this could be shown or bought.
+    static int LastLevel(const StatUpgradeData& data);
 
     std::shared_ptr<Levels> statToLevel = std::make_shared<Levels>();
     engine::Handle<PlayerUpgradeShopSO> pStatShopSO;

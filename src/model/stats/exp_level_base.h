@@ -22,6 +22,9 @@ struct LevelSaveData {
         currExp = 0;
     }
 
+    /// Brings back what only a damaged file holds, which no experience would ever lift, with a warning for each.
+    void Mend(std::string_view owner);
+
     int currLevel = 0;
     float currExp = 0;
     ENGINE_STORED("Tarvenhold.Characters.ShareComponents.LevelSaveData", currLevel, currExp)
@@ -70,9 +73,7 @@ public:
     void LoadData(const engine::StoredObject& record, bool doCallbacks) {
         if (std::shared_ptr<TSaveData> stored = RecordOf<TSaveData>(record, SaveKey())) {
             objLevelData = std::move(stored);
-            // Only a damaged file holds these, and no experience would ever lift them.
-            objLevelData->currLevel = std::max(objLevelData->currLevel, 0);
-            if (!engine::IsAmount(objLevelData->currExp)) objLevelData->currExp = 0;
+            objLevelData->Mend(SaveKey());
         } else {
             objLevelData->Reset();
         }

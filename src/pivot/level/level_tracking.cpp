@@ -90,6 +90,12 @@ void LogLevelEvent(std::string_view eventName, ProgressionStatus progressionStat
     ReportBalance(eventName, level, seconds);
 }
 
+void WarnOddOffset() {
+    if (!Prefs::HasKey(kTrackedLevelOffset) || Prefs::GetInt(kTrackedLevelOffset, -1) >= 0) return;
+    Log::Warning("The stored count of levels played before, {}, is no whole number from 0 up, so it counts as 0",
+                 Printable(Prefs::AsJson(kTrackedLevelOffset)));
+}
+
 }  // namespace
 
 void TrackLevel(int level, bool isStarted) {
@@ -131,10 +137,12 @@ void SettleProgressReset(bool isResetDue) {
     // Only what the run found on disk tells whether the save still holds the finished game: later in the run the
     // game in memory may be one that could not be saved yet.
     if (std::exchange(Static<Settled>().isSettled, true)) return;
-    if (!Prefs::HasKey(kOffsetBeforeReset)) return;
-    // While the finished game is still in the save, the reset is run again, and counts it once.
-    if (isResetDue) Prefs::SetInt(kTrackedLevelOffset, Prefs::GetInt(kOffsetBeforeReset));
-    Prefs::DeleteKey(kOffsetBeforeReset);
+    if (Prefs::HasKey(kOffsetBeforeReset)) {
+        // While the finished game is still in the save, the reset is run again, and counts it once.
+        if (isResetDue) Prefs::SetInt(kTrackedLevelOffset, Prefs::GetInt(kOffsetBeforeReset));
+        Prefs::DeleteKey(kOffsetBeforeReset);
+    }
+    WarnOddOffset();
 }
 
 void SetTrackedLevelOffset(int offset) {

@@ -10,7 +10,7 @@ namespace Tarvenhold::Pivot::LevelTracking {
 void TrackLevel(int level, bool isStarted);
 void TrackLevelFailed(int level);
 
-/// How many levels were played before the last progress reset.
+/// How many levels were played before the last progress reset. A stored value that is no such count counts as 0.
 int TrackedLevelOffset();
 void SetTrackedLevelOffset(int offset);
 
@@ -22,7 +22,7 @@ bool BeginProgressReset(int finalLevel);
 /// Once the new game is saved.
 void EndProgressReset();
 /// At the first scene start of a run, before anything is reported: finishes with what a reset that was cut short left
-/// behind.
+/// behind, and warns of a count of levels played that counts as 0.
 void SettleProgressReset(bool isResetDue);
 
 /// "02:05"

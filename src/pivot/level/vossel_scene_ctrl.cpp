@@ -128,7 +128,8 @@ void VosselSceneCtrl::OnLoadNextStage(int pLevelIndex, bool isStagesTransition) 
     currStageIndex = place.stageIndex;
     currChapterIndex = place.chapterIndex;
 
-    const int level = PlayerLevel().Level();
+    // A stored level beyond the last stage counts as the end of the game, here as in the reset that follows.
+    const int level = std::min(PlayerLevel().Level(), PlayerLevel().MaxLevel());
     if (!place.stage || !isFirstLoad) LevelTracking::TrackLevel(level - 1, false);
     if (place.stage) LevelTracking::TrackLevel(level, true);
     // A crash or a power cut comes without a loss of focus first: a finished stage is saved at once, so that

@@ -1,6 +1,7 @@
 #include "services/remote_config/remote_config_event_listener.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "services/remote_config/remote_config_service.h"
 
 namespace Vinteral {
@@ -24,23 +25,23 @@ void RemoteConfigEventListener::UpdateRemoteConfig() {
 
     LastReceivedValue = service->GetConfigValue<std::string>(RemoteConfigKey);
     if (LastReceivedValue.empty()) LastReceivedValue = DefaultValue;
-    Log::Info("{} Remote config '{}' = {}", kTag, EnumName(RemoteConfigKey), LastReceivedValue);
+    Log::Info("{} Remote config '{}' = {}", kTag, EnumName(RemoteConfigKey), Printable(LastReceivedValue));
     Respond(LastReceivedValue);
 }
 
 void RemoteConfigEventListener::Respond(const std::string& text) const {
     const std::optional<RemoteConfigValue> value = Convert(text, ValueType);
     if (!value) {
-        Log::Warning("{} Failed to convert value '{}' to type {}. Invoking default event.", kTag, text,
+        Log::Warning("{} Failed to convert value '{}' to type {}. Invoking default event.", kTag, Printable(text),
                      EnumName(ValueType));
         return OnDefault();
     }
     for (const RemoteConfigResponse& response : Responses) {
         if (Convert(response.ExpectedValue, response.ExpectedType) != value) continue;
-        Log::Info("{} Matched value: {}. Invoking associated event.", kTag, text);
+        Log::Info("{} Matched value: {}. Invoking associated event.", kTag, Printable(text));
         return response.OnValueMatched();
     }
-    Log::Info("{} Value '{}' did not match any expected values. Invoking default event.", kTag, text);
+    Log::Info("{} Value '{}' did not match any expected values. Invoking default event.", kTag, Printable(text));
     OnDefault();
 }
 

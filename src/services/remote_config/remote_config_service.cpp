@@ -1,6 +1,7 @@
 #include "services/remote_config/remote_config_service.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/time.h"
 #include "engine/storage/parse.h"
 #include "sdk/analytics.h"
@@ -18,7 +19,7 @@ T ConvertValue(const std::string& value, const std::string& defaultValue) {
     } else {
         if (const std::optional<T> parsed = ParseText<T>(value)) return *parsed;
         const char* typeName = std::is_same_v<T, int> ? "Int32" : std::is_same_v<T, float> ? "Single" : "Boolean";
-        Log::Error("Conversion failed for value '{}' to type {}. Returning default value.", value, typeName);
+        Log::Error("Conversion failed for value '{}' to type {}. Returning default value.", Printable(value), typeName);
         return ParseText<T>(defaultValue).value_or(T{});
     }
 }
@@ -71,7 +72,7 @@ void RemoteConfigService::ValidateAndPopulateConfigEntries() {
 void RemoteConfigService::SetDefaultValues() {
     for (RemoteConfigEntry& entry : _configEntries) {
         entry.CurrentValue = entry.DefaultValue;
-        Log::Info("[Remote Configs] '{}' default value set: {}", EnumName(entry.Key), entry.DefaultValue);
+        Log::Info("[Remote Configs] '{}' default value set: {}", EnumName(entry.Key), Printable(entry.DefaultValue));
     }
 }
 
@@ -116,7 +117,7 @@ void RemoteConfigService::UpdateConfigEntries() {
     for (RemoteConfigEntry& entry : _configEntries) {
         const std::string key = EnumName(entry.Key);
         entry.CurrentValue = sdk::Analytics::Instance().RemoteValue(key, entry.DefaultValue);
-        Log::Info("Remote Config '{}' = {}", key, entry.CurrentValue);
+        Log::Info("Remote Config '{}' = {}", key, Printable(entry.CurrentValue));
     }
 }
 

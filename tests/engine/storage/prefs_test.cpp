@@ -28,6 +28,7 @@ TEST_F(PrefsTest, QuittingCommitsAndEachValueKeepsItsKind) {
         Prefs::SetFloat("time", 0.7F);
         Prefs::SetFloat("lost", NAN);
         Prefs::SetString("a \"key\"", "Жук\n");
+        Prefs::SetString("[{", "\"]}\\");
         Prefs::SetInt("gone", 1);
         Prefs::DeleteKey("gone");
     }
@@ -37,6 +38,7 @@ TEST_F(PrefsTest, QuittingCommitsAndEachValueKeepsItsKind) {
     EXPECT_EQ(Prefs::GetFloat("whole"), 2);
     EXPECT_EQ(Prefs::GetInt("whole", 9), 9);
     EXPECT_EQ(Prefs::GetString("a \"key\""), "Жук\n");
+    EXPECT_EQ(Prefs::GetString("[{"), "\"]}\\");
     EXPECT_FALSE(Prefs::HasKey("gone") || Prefs::HasKey("lost"));
 
     Prefs::DeleteAll();
@@ -92,8 +94,12 @@ TEST_F(PrefsTest, ADamagedFileGivesAWarningAndDefaultsAndIsKept) {
     }
 }
 
-TEST_F(PrefsTest, AValueOfAnotherKindIsLeftOutAloneAndTheFileIsKept) {
-    for (const char* odd : {"true", "null", "[1]", "{\"b\": 2}", "1e-50", "3.4028236e38", "1e308", "-1e308"}) {
+TEST_F(PrefsTest, AValueOfAnotherKindOrThatCannotBeReadIsLeftOutAloneAndTheFileIsKept) {
+    // Depth is counted from the value: 33 levels are no more harm than one.
+    const std::string deep = std::string(33, '[') + std::string(33, ']');
+    for (const std::string& odd :
+         std::initializer_list<std::string>{"true", "null", "[1]", "{\"b\": 2}", "1e-50", "3.4028236e38", "1e308",
+                                            "-1e308", deep, "\"ab\xFF\"", "\"\\ud800\"", "01", "nul"}) {
         SCOPED_TRACE(odd);
         const std::string text = fmt::format(R"({{"a": 1, "odd": {}, "f": 0.5, "t": "x"}})", odd);
         Files::Write(file, text);
@@ -110,6 +116,26 @@ TEST_F(PrefsTest, AValueOfAnotherKindIsLeftOutAloneAndTheFileIsKept) {
         EXPECT_EQ(OnDisk(), "{\n  \"a\": 1,\n  \"f\": 0.5,\n  \"t\": \"x\"\n}\n") << "what was read is written";
         std::filesystem::remove(folder.Path() / "prefs.json.unreadable");
     }
+}
+
+TEST_F(PrefsTest, ANameThatCannotBeReadLosesOnlyItsValue) {
+    // Neither an editor's byte-order mark before it nor the zeros a crash can leave after it are damage.
+    Files::Write(file, std::string("\xEF\xBB\xBF{\"a\": 1, \"b\xFF\": 2, \"c\": 3}\0\0", 30));
+    TestApp app(setup);
+    EXPECT_EQ(Prefs::GetInt("a") + Prefs::GetInt("c"), 4);
+    EXPECT_EQ(app.Logged("[warning] A preference named \"b?\" cannot be read"), 1);
+}
+
+TEST_F(PrefsTest, ALargeValueIsLoggedShortAndCostsLittleToLeaveOut) {
+    std::string nested(31, '[');
+    for (int i = 0; i < 200'000; ++i) nested += "1,";
+    nested.back() = ']';
+    nested.append(30, ']');
+    Files::Write(file, fmt::format(R"({{"a": 1, "big": {}, "long": "{}"}})", nested, std::string(1'000'000, 'x')));
+    TestApp app(setup);
+    EXPECT_LT(test::AllocationsIn([] { EXPECT_EQ(Prefs::GetInt("a"), 1); }), 1000U);
+    EXPECT_EQ(Prefs::GetString("long").size(), 1'000'000U);
+    for (const std::string& line : app.Log()) EXPECT_LT(line.size(), 400U);
 }
 
 TEST_F(PrefsTest, AFileThatCannotBeReadIsNeitherKeptAsideNorWrittenOver) {

@@ -37,6 +37,7 @@ TEST(Json, ReadsValuesAndGivesNullForWhatIsMissing) {
     EXPECT_FALSE(indexes[2].AsInt());
     EXPECT_EQ(json["on"].Text(), "true");
     EXPECT_EQ(json["name"].Text(), "Ж");
+    EXPECT_EQ(json.Text(), R"({"Indexes":[2,0.5,"3"],"name":"Ж","on":true})");
     EXPECT_TRUE(json["no"]["such"].Is(Json::Kind::Null));
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "events/ui_events.h"
 #include "model/attack/player_tentacle.h"
@@ -214,6 +215,24 @@ TEST(SceneModuleRestart, AStoredLevelOrExperienceBeyondTheLastStageIsReportedAnd
         EXPECT_EQ(world.Level().Level(), 0);
         EXPECT_EQ(world.Logged("publisher level-started 6"), 1) << "the five stages are counted, and no more";
         EXPECT_EQ(world.Logged("publisher level-started -"), 0);
+        EXPECT_EQ(world.Logged("publisher level-completed 5"), 1) << "the end of the game is the level that counts";
+        EXPECT_EQ(world.Logged("publisher level-completed"), 1);
+    }
+}
+
+TEST(SceneModuleRestart, AStoredCountOfLevelsPlayedThatIsNoneIsReportedAndCountsAsNothing) {
+    const struct {
+        const char* stored;
+        int firstReported;
+    } cases[] = {{"7", 8}, {"\"7\"", 1}, {"2.5", 1}, {"1e20", 1}, {"-3", 1}};
+    for (const auto& [stored, firstReported] : cases) {
+        SCOPED_TRACE(stored);
+        const test::TemporaryFolder data;
+        Files::Write(data.Path() / "prefs.json", fmt::format(R"({{"TrackedLevelOffset": {}}})", stored));
+        SmallWorld world({.dataFolder = data.Path()});
+        world.Launch();
+        EXPECT_EQ(world.Logged(fmt::format("publisher level-started {}", firstReported)), 1);
+        EXPECT_EQ(world.Logged("[warning] The stored count of levels played before"), firstReported == 1);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/storage/nrbf/registry.h"
 
 namespace engine::nrbf {

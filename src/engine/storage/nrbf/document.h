@@ -97,9 +97,6 @@ inline constexpr int kDeepest = 128;
 /// member types out of a class record; only `expected` can be read in that form. Throws StorageError.
 Document Read(std::string_view bytes, const Class* expected = nullptr);
 
-/// A name out of a stream, made fit for a log line.
-std::string Printable(std::string_view name);
-
 /// Object ids must be positive.
 std::string Write(const Document& document);
 

@@ -234,12 +234,4 @@ Document Read(std::string_view bytes, const Class* expected) {
     return Reader(bytes, expected).ReadStream();
 }
 
-std::string Printable(std::string_view name) {
-    constexpr size_t kLongest = 200;
-    std::string text(name.substr(0, kLongest));
-    std::ranges::replace_if(
-        text, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
-    return text;
-}
-
 }  // namespace engine::nrbf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/storage/storage_error.h"
 
