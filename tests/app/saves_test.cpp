@@ -43,6 +43,17 @@ struct Launch : test::TestApp {
     bool ReachesTheStage() {
         return RunUntil([this] { return Scenes::Current() == stage; });
     }
+    /// Whether the bot, playing as a person would, ends the stage it is on: no tutorial holds the game still for
+    /// something the player cannot do.
+    bool EndsTheStage() {
+        try {
+            Play("play-until publisher level-completed");
+            return true;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            return false;
+        }
+    }
     /// The player's level, in either edition.
     ExpLevelBase<>& PlayerLevel() const {
         if (stage == "Game") return *Classic::GameContext::Instance().Player().playerLevel;
@@ -172,6 +183,10 @@ TEST(Saves, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
             {
                 Launch game(folder.Path());
                 EXPECT_TRUE(game.ReachesTheStage());
+                // The preferences still open the shop, though its money and its tutorial's progress are unread.
+                if (name == std::string_view("data.s") && !isRetried) {
+                    EXPECT_TRUE(game.EndsTheStage());
+                }
                 game.Play("play 3\nfocus off\nwait 0.1");
                 game.Quit();
                 Files::SetReadFaults(nullptr);
@@ -208,7 +223,8 @@ TEST(Saves, TheSameSeedAndScriptGiveTheSameFile) {
 TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
     const test::TemporaryFolder sound;
     Files::Write(sound.Path() / "remote-config.json", R"({"BalanceType": 1})");
-    Launch(sound.Path()).Play("play 12\nfocus off\nwait 0.1");
+    // Far enough for the shop to have been opened, which only the preferences remember.
+    Launch(sound.Path()).Play("play-until ShopTutorial is Done!\nplay 2\nfocus off\nwait 0.1");
     // Written only when a switch changes and at a chapter's end.
     namespace framework = CorvelFramework;
     framework::BinarySerializer::Serialize(framework::SettingsData{false, true}, sound.Path() / "Save/settings");
@@ -244,6 +260,9 @@ TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
 
             Launch game(folder.Path());
             EXPECT_TRUE(game.ReachesTheStage());
+            if (file.filename() == "data.s") {
+                EXPECT_TRUE(game.EndsTheStage());
+            }
             game.Quit();
             const bool reported = game.Reported(file);
             if (isReported) {
@@ -260,6 +279,13 @@ TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
             }
         }
     }
+
+    // Nothing but the preference that opens the shop.
+    const test::TemporaryFolder bare;
+    Files::Write(bare.Path() / "prefs.json", R"({"UIPStatsShopButton-isOpen": 1})");
+    Launch game(bare.Path());
+    EXPECT_TRUE(game.ReachesTheStage());
+    EXPECT_TRUE(game.EndsTheStage());
 }
 
 TEST(Saves, AbsurdValuesDoNotStopTheGame) {

@@ -209,6 +209,15 @@ TEST_F(ClassicScreens, TheShopIsPointedOutAtTheFirstMoneyAndSells) {
     EXPECT_FALSE(Sees("Upgrade!") || mark.IsActive() || IsOpen(Screens::PStatsShop));
 }
 
+TEST_F(ClassicScreens, AShopTutorialWithoutItsHintSaysSoAndStillEnds) {
+    Launch({{"BareShopTutorial.yaml", "components: [Classic.FirstBuyInShopTutorial: {tutorName: BareShopTutorial}]"}});
+    app->Spawn("BareShopTutorial");
+    EXPECT_EQ(app->Logged("BareShopTutorial has no hint to show"), 1);
+    Earn(1);
+    Do("tap OpenShop\nawait BareShopTutorial is Done!");
+    EXPECT_EQ(app->Logged("[exception]"), 0);
+}
+
 TEST_F(ClassicScreens, TheBarsShowAFullCargoAndTheLastLevel) {
     Launch();
     // The notice of a full cargo is heard when it shows, and not when the game screen is first built.

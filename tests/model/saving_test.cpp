@@ -174,7 +174,7 @@ TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
     }
 }
 
-TEST_F(SavingTest, AFlaggedChangeIsReplayedUntilItIsRemovedOrClearedEvenWhenThePreferencesGo) {
+TEST_F(SavingTest, AFlaggedChangeIsReplayedUntilItIsRemovedClearedOrDeletedEvenWhenThePreferencesGo) {
     Launch();
     EXPECT_FALSE(DoorStartsOpen());
     Raise(SpawnDoor(), OnStructureEvents::OnConvert_Enter);
@@ -196,6 +196,12 @@ TEST_F(SavingTest, AFlaggedChangeIsReplayedUntilItIsRemovedOrClearedEvenWhenTheP
     app->saves->Save();
     Launch();
     EXPECT_FALSE(DoorStartsOpen());
+
+    Raise(SpawnDoor(), OnStructureEvents::OnConvert_Enter);
+    app->saves->Save();
+    SaveLoadManager::DeleteSaves();
+    Launch();
+    EXPECT_FALSE(DoorStartsOpen()) << "deleted saves leave no flag behind";
 }
 
 TEST_F(SavingTest, TheRecordsAreSavedWhenTheFlagsCannotBeButTheSaveIsNotToldAsDone) {

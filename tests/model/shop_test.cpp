@@ -176,7 +176,7 @@ TEST_F(ShopTest, ARowShowsItsOffer) {
     row.UpgradeButton()->clicked();
     EXPECT_EQ(shop->GetStatLevel(StatType::Damage), 1);
     row.UpgradeButton()->clicked();
-    EXPECT_EQ(labelsFor(bite), "Bite|Lv|3|MAX|") << "no value beyond the last level is offered";
+    EXPECT_EQ(labelsFor(bite), "Bite|9|Lv|3|MAX|") << "the value it has come to, and none beyond it";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "playtest/hand.h"
 #include "playtest/onlooker.h"
 #include "sdk/ad_mediation.h"
+#include "sdk/offline/offline_publisher.h"
 #include "sdk/offline/placeholder_ads.h"
 #include "services/ads/ad_service.h"
 
@@ -208,6 +209,28 @@ TEST(AdRewards, NoneIsWorthMoreThanTheStagesOwnReward) {
         EXPECT_GT(paid, 0) << use;
         EXPECT_LE(paid, reward) << use;
     }
+}
+
+/// A publisher that reports every rewarded ad as earned, as one may that shows the ads itself.
+struct AnsweringPublisher final : sdk::OfflinePublisher {
+    void ShowRewarded(std::string_view /*placement*/, Delegate<void(bool)> result) override { result(true); }
+};
+
+TEST(AdRewards, TheNextLevelAdPaysOnceThoughBothTheAdAndThePublisherReportIt) {
+    SmallWorld world;
+    sdk::Publisher::Replace(std::make_unique<AnsweringPublisher>());
+    world.Launch();
+    world.RunSeconds(5);
+    const Currencies& wallet = RequiredService<Currencies>();
+    const float atTheEnd = wallet.GetBalance(CurrencyType::Soft);
+    SmallWorld::Level().LevelUp();
+    world.RunSeconds(3);
+    const float reward = wallet.GetBalance(CurrencyType::Soft) - atTheEnd;
+    ASSERT_GT(reward, 0);
+    ASSERT_TRUE(NextLevelWindow::CanTap("Claim"));
+    playtest::Hand::Shared().Tap(playtest::Onlooker().Find("Claim")->position);
+    world.RunSeconds(6);
+    EXPECT_FLOAT_EQ(wallet.GetBalance(CurrencyType::Soft) - atTheEnd, 2 * reward) << "the stage's own, and once more";
 }
 
 TEST(ProgressBar, AMaximumOfZeroShowsAsFull) {

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/input/screen.h"
+#include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "events/event_aggregator.h"
@@ -218,6 +219,21 @@ TEST_F(ShopTutorial, WaitsOutTheEndOfAStageAndGoesOnWhenTheGameScreenIsBack) {
         app->RunFrames();
         EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1) << coinsFirst;
     }
+}
+
+TEST_F(ShopTutorial, AnOpenShopWithoutTheMoneyForItsUpgradeLeavesTheGameRunningUntilThereIsSome) {
+    // As when the preferences outlive a lost save.
+    Files::Write(saves.Path() / "prefs.json", R"({"UIPStatsShopButton-isOpen": 1})");
+    Launch();
+    for (const float coins : {0.0F, 49.0F, 1.0F}) {
+        Earn(coins);
+        app->RunSeconds(2);
+        EXPECT_EQ(IsOpen(Screens::Tutorial_PStatsShop), Coins() >= 50) << Coins();
+        EXPECT_EQ(Time::Scale(), Coins() >= 50 ? 0 : 1) << Coins();
+    }
+    EXPECT_TRUE(Tap("OpenShop"));
+    ASSERT_TRUE(Tap("Buy"));
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
 }
 
 TEST_F(ShopTutorial, ResumesInItsStageAtTheNextStart) {

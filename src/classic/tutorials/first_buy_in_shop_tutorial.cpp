@@ -1,6 +1,7 @@
 #include "classic/tutorials/first_buy_in_shop_tutorial.h"
 
 #include "classic/scene/game_context.h"
+#include "engine/core/log.h"
 #include "model/economy/currencies.h"
 #include "toolkit/services_storage.h"
 
@@ -10,18 +11,27 @@ using namespace Oxa;
 namespace Tarvenhold::Classic {
 
 void FirstBuyInShopTutorial::OnInited() {
-    animatedObj->SetActive(false);
+    if (!animatedObj) Log::Error("{} has no hint to show, so it points at nothing", SaveKey());
+    ShowHint(false);
     playerCurrency = ServicesStorage::GetService<Currencies>();
-    playerCurrency->OnCurrencyChange.Add(this, &FirstBuyInShopTutorial::OnCurrencyChange);
+    if (playerCurrency) {
+        playerCurrency->OnCurrencyChange.Add(this, &FirstBuyInShopTutorial::OnCurrencyChange);
+    } else {
+        Log::Error("{} finds no wallet, so it waits for money that it never sees", SaveKey());
+    }
     EventAggregator::AddListener<ScreenEvent<Screens>>(this, &FirstBuyInShopTutorial::OnScreenEvent);
 
     AddStageWithManualCondition();
-    AddStageWithManualCondition([this] { animatedObj->SetActive(true); });
+    AddStageWithManualCondition([this] { ShowHint(true); });
+}
+
+void FirstBuyInShopTutorial::ShowHint(bool shown) const {
+    if (animatedObj) animatedObj->SetActive(shown);
 }
 
 void FirstBuyInShopTutorial::OnComplete(bool printLog) {
     TutorialBase::OnComplete(printLog);
-    animatedObj->SetActive(false);
+    ShowHint(false);
     EventAggregator::RemoveListener<ScreenEvent<Screens>>(this);
     if (playerCurrency) playerCurrency->OnCurrencyChange.Remove(this, &FirstBuyInShopTutorial::OnCurrencyChange);
     GameContext::Instance().Player().GlobalMovementAllow = true;

@@ -17,6 +17,7 @@ private:
 
     void OnInited() override;
     void OnComplete(bool printLog) override;
+    void ShowHint(bool shown) const;
     void OnCurrencyChange(CurrencyType type, float balance);
     void OnScreenEvent(const Oxa::ScreenEvent<Screens>& request);
 

@@ -101,6 +101,9 @@ void SaveLoadManager::DeleteSaves() {
     Oxa::DataUtils::DeleteFile(fileName, kExtension);
     Prefs::DeleteAll();
     Prefs::Save();
+    // The flags are read whatever the preferences say, so a fresh game would otherwise replay the old scenery.
+    FlagsStorage::Clear();
+    FlagsStorage::Save();
 }
 
 }  // namespace Tarvenhold

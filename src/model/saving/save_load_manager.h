@@ -39,7 +39,8 @@ public:
     /// Asked before each write of the file until it first answers true; until then the file keeps what it holds, as
     /// after a failed write, and the function says why. For a change whose other half must be on disk first.
     void WriteOnlyAfter(std::function<bool()> isReady);
-    /// Deletes the file and every preference, but not the records in memory.
+    /// Deletes the file and every preference, and empties the visual flags on disk and in memory, but not the records
+    /// in memory.
     static void DeleteSaves();
 
 private:

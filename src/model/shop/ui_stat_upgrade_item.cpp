@@ -28,13 +28,16 @@ const StatUpgradeData& UIStatUpgradeItem::Context() const {
 void UIStatUpgradeItem::Refresh(const StatsShopContext& shop, std::string_view toStatColor) {
     const StatUpgradeData& data = Context();
     cost = shop.GetUpgradeCost(data);
+    const bool isMaxLevel = shop.IsMaxLevel(data);
     const std::string now = NumsEx::ToIncFormat(shop.GetCurrStat(data), data.statFormat);
     const std::string next = NumsEx::ToIncFormat(shop.GetNextStat(data), data.statFormat);
 
     levelText->SetText(std::to_string(shop.GetStatLevel(data.stat) + 1));
     upgradeNameText->SetText(data.name);
-    upgradeDescText->SetText(Format(data.desc, now, Format(toStatColor, next)));
-    RefreshPrice(shop.IsMaxLevel(data));
+    // At the maximum there is no next value to offer, and the description would promise one: the row tells what the
+    // stat has come to.
+    upgradeDescText->SetText(isMaxLevel ? now : Format(data.desc, now, Format(toStatColor, next)));
+    RefreshPrice(isMaxLevel);
     RefreshCanBuy(shop);
 }
 
@@ -56,8 +59,7 @@ bool UIStatUpgradeItem::RefreshCanBuy(const StatsShopContext& shop) {
     const bool unlocked = shop.IsUnlocked(data);
     for (const auto& text : {staticOpenAtPLevelText, openAtPLevelText}) text->GetNode().SetActive(!unlocked);
     for (const auto& text : {staticLevelText, levelText}) text->GetNode().SetActive(unlocked);
-    // At the maximum there is no next value to offer, and the description would promise one.
-    upgradeDescText->GetNode().SetActive(unlocked && !shop.IsMaxLevel(data));
+    upgradeDescText->GetNode().SetActive(unlocked);
     return canBuy;
 }
 

@@ -13,7 +13,7 @@ namespace Tarvenhold::Pivot {
 void BonesStimulatorController::OnCreate() {
     if (!targetCamera) targetCamera = Camera::Main();
     squaredMaxDistance = maxActivationDistance * maxActivationDistance;
-    Oxa::ObjectsUtils::CollectObjects<SpringBones>(GetNode(), stimulators);
+    Oxa::ObjectsUtils::CollectMultObjects<SpringBones>(GetNode(), stimulators);
 }
 
 Routine BonesStimulatorController::Watch() {

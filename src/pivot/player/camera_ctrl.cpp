@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
@@ -98,7 +99,14 @@ void CameraCtrl::GlideAfterJump() {
 }
 
 QuadShapeBounds CameraCtrl::GetViewBounds(float groundY) const {
-    const Camera& camera = *Handle(cameraBrain->GetComponent<Camera>());
+    const Camera* found = cameraBrain ? cameraBrain->GetComponent<Camera>() : nullptr;
+    if (!found) {
+        // An empty quad holds nothing, so every spawn counts as out of view.
+        Log::Error("The camera controller {} has no camera brain with a camera, so it sees no ground",
+                   GetNode().Name());
+        return {};
+    }
+    const Camera& camera = *found;
     const Vec3 eye = camera.GetNode().Position();
     const auto groundAt = [&](float x, float y) {
         const Vec3 corner = camera.ViewportToWorldPoint({x, y, eye.y - groundY});

@@ -30,6 +30,7 @@ void UICurrencyReward::OnCreated() {
 void UICurrencyReward::OnOpen() {
     const float amount = RequiredService<PlayerVosselContext>().playerLevelCtrl->PrevMaxExp() * currencyAmountOfMaxExp;
     m_currentReward = {currencyType, amount};
+    isClaimPending = false;
     if (amount > 0) {
         GrantReward({m_currentReward});
         rewardText->SetText("+" + NumsEx::ToIncFormat(amount, IncNumFormat::CleanUntil_10000));
@@ -56,10 +57,15 @@ void UICurrencyReward::OnAdReadyChanged(bool ready) {
 }
 
 void UICurrencyReward::Button_OnWatchADClick() {
+    isClaimPending = true;
     const bool started =
         AdService::Instance()->ShowRewardedAd({this, &UICurrencyReward::OnShowRewardCompleted}, nullptr, kPlacement);
     ScreenBlock->SetEnabled(started);
-    if (started) sdk::Publisher::Instance().ShowRewarded(kPlacement, {this, &UICurrencyReward::OnRewardResult});
+    if (!started) {
+        isClaimPending = false;
+        return;
+    }
+    sdk::Publisher::Instance().ShowRewarded(kPlacement, {this, &UICurrencyReward::OnRewardResult});
 }
 
 void UICurrencyReward::OnRewardResult(bool ok) {
@@ -72,6 +78,9 @@ void UICurrencyReward::GrantReward(const CurrencyRewardPack& reward) {
 }
 
 void UICurrencyReward::OnShowRewardCompleted() {
+    // Both the ad service and the publisher may report the one ad.
+    if (!isClaimPending) return;
+    isClaimPending = false;
     m_currentReward.amount *= std::max(1.0F, rewardMultiplyOnAD);
     GrantReward({m_currentReward});
     Oxa::UIEvents::SendData(Screens::GoToNextLevel, ForceClickNextLevel{});

@@ -31,6 +31,8 @@ private:
     static void GrantReward(const CurrencyRewardPack& reward);
 
     CurrencyPack m_currentReward;
+    /// From the claim's start until its ad pays.
+    bool isClaimPending = false;
 
     engine::Handle<engine::ui::Image> currencyIco;
     engine::Handle<engine::ui::Text> rewardText;

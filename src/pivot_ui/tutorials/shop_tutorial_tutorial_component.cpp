@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "events/ui_events.h"
 #include "model/economy/currencies.h"
+#include "model/shop/stats_shop_context.h"
 #include "model/shop/ui_stat_upgrade_item.h"
 #include "pivot/screens.h"
 #include "pivot_ui/shop/ui_pstats_shop_button.h"
@@ -27,7 +28,12 @@ bool IsShopOpen() {
 }  // namespace
 
 bool ShopTutorialTutorialComponent::CanShow() const {
-    return PointingTutorial::CanShow() && (!RunsHidden() || IsShopOpen());
+    return PointingTutorial::CanShow() && (IsShopOpen() || (!RunsHidden() && CanBuyPointedUpgrade()));
+}
+
+bool ShopTutorialTutorialComponent::CanBuyPointedUpgrade() const {
+    const Handle<StatsShopContext> shop = Oxa::ServicesStorage::GetService<StatsShopContext>();
+    return shop && upgradeRow && shop->CanUpgrade(upgradeRow->Context());
 }
 
 void ShopTutorialTutorialComponent::OnInited() {
@@ -35,7 +41,8 @@ void ShopTutorialTutorialComponent::OnInited() {
     Oxa::ServicesStorage::TryGetService(currencies);
     // The hidden shop is found too, because it hides by its canvas.
     shopButton = Handle(Scenes::Find<UIPStatsShopButton>())->Button();
-    upgradeButton = Handle(Scenes::Find<UIPStatsShopScreen>())->StatItems().ValueOr(StatType::Damage)->UpgradeButton();
+    upgradeRow = Handle(Scenes::Find<UIPStatsShopScreen>())->StatItems().ValueOr(StatType::Damage);
+    upgradeButton = upgradeRow->UpgradeButton();
 
     AddStageWithCondition(&IsShopOpen, {this, &Self::PointAtShop}, {this, &Self::OnShopOpened});
     AddStageWithCondition({this, &Self::IsShoppingOver}, {this, &Self::PointAtUpgrade},

@@ -217,7 +217,7 @@ TEST(CameraCtrl, EasesToAStateAndRageReturnsToWhatItFound) {
 }
 
 TEST(CameraCtrl, TheViewBoundsReachAsFarAsTheGroundThatIsSeen) {
-    Arena arena;
+    Arena arena(Arena::Files{{"BlindRig.yaml", "components: [CameraCtrl]"}});
     arena.StartPlayer();
     const QuadShapeBounds seen = RequiredService<CameraCtrl>().GetViewBounds(0);
     EXPECT_TRUE(seen.IsInsideShape(Vec3(0, 0, 0)));
@@ -227,20 +227,31 @@ TEST(CameraCtrl, TheViewBoundsReachAsFarAsTheGroundThatIsSeen) {
 
     arena.Find("Floor").SetActive(false);
     EXPECT_LT(RequiredService<CameraCtrl>().GetViewBounds(0).lUp.y, 15);
+
+    const QuadShapeBounds blind = arena.Spawn("BlindRig").GetComponent<CameraCtrl>()->GetViewBounds(0);
+    EXPECT_FALSE(blind.IsInsideShape(Vec3(0, 0, 0))) << "a rig without a camera sees nothing";
+    EXPECT_EQ(arena.Logged("has no camera brain with a camera"), 1);
 }
 
 TEST(BoneCulling, BonesMoveOnlyNearAndInView) {
     Arena arena(Arena::Files{
-        {"Jelly.yaml", "components: [SpringBones, MeshRenderer: {mesh: {box: 1}}, BonesStimulatorController]"},
+        // Two sets of bones on one object: both are watched.
+        {"Jelly.yaml",
+         "components: [SpringBones, SpringBones, MeshRenderer: {mesh: {box: 1}}, BonesStimulatorController]"},
         {"Tuft.yaml", "components: [SpringBones, BonesVisibilityController]"}});
     Node& jelly = arena.Spawn("Jelly");
     Node& tuft = arena.Spawn("Tuft");
+    std::vector<SpringBones*> jellyBones;
+    jelly.CollectComponents<SpringBones>(jellyBones);
+    ASSERT_EQ(jellyBones.size(), 2U);
     const Node& eye = arena.Find("Camera");
     for (const float distance : {49.0F, 51.0F, 10.0F, -10.0F}) {
         jelly.SetPosition(eye.Position() + eye.Forward() * distance);
         tuft.SetPosition(jelly.Position());
         arena.RunSeconds(0.2F);
-        EXPECT_EQ(jelly.GetComponent<SpringBones>()->IsEnabled(), distance > 0 && distance < 50) << distance;
+        for (const SpringBones* bones : jellyBones) {
+            EXPECT_EQ(bones->IsEnabled(), distance > 0 && distance < 50) << distance;
+        }
         EXPECT_EQ(tuft.GetComponent<SpringBones>()->Strength(), distance > 0 ? 1 : 0) << distance;
     }
     jelly.GetComponent<SpringBones>()->Destroy();
