@@ -6,13 +6,13 @@
 #include "model/required_service.h"
 #include "model/shop/stats_shop_context.h"
 #include "pivot/small_world.h"
+#include "pivot_ui/answering_publisher.h"
 #include "pivot_ui/controls/ui_level_progress_bar.h"
 #include "pivot_ui/controls/ui_progress_bar.h"
 #include "pivot_ui/screens/ui_go_to_next_level_screen.h"
 #include "playtest/hand.h"
 #include "playtest/onlooker.h"
 #include "sdk/ad_mediation.h"
-#include "sdk/offline/offline_publisher.h"
 #include "sdk/offline/placeholder_ads.h"
 #include "services/ads/ad_service.h"
 
@@ -211,14 +211,9 @@ TEST(AdRewards, NoneIsWorthMoreThanTheStagesOwnReward) {
     }
 }
 
-/// A publisher that reports every rewarded ad as earned, as one may that shows the ads itself.
-struct AnsweringPublisher final : sdk::OfflinePublisher {
-    void ShowRewarded(std::string_view /*placement*/, Delegate<void(bool)> result) override { result(true); }
-};
-
 TEST(AdRewards, TheNextLevelAdPaysOnceThoughBothTheAdAndThePublisherReportIt) {
     SmallWorld world;
-    sdk::Publisher::Replace(std::make_unique<AnsweringPublisher>());
+    sdk::Publisher::Replace(std::make_unique<test::AnsweringPublisher>());
     world.Launch();
     world.RunSeconds(5);
     const Currencies& wallet = RequiredService<Currencies>();

@@ -11,6 +11,7 @@
 #include "model/saving/save_load_manager.h"
 #include "model/shop/ui_stat_upgrade_item.h"
 #include "pivot/level/upgrade_row.h"
+#include "pivot_ui/answering_publisher.h"
 #include "pivot_ui/shop/ui_pstats_shop_screen.h"
 #include "pivot_ui/shop_fixture.h"
 #include "playtest/hand.h"
@@ -157,6 +158,16 @@ TEST_F(StatShop, PaysOnceForEachAdAndRaisesItsOffer) {
     ASSERT_TRUE(Tap("MoneyOffer"));
     WatchAd();
     EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(StatShop, PaysOnceThoughBothTheAdAndThePublisherReportIt) {
+    sdk::Publisher::Replace(std::make_unique<test::AnsweringPublisher>());
+    Launch();
+    OpenShopWith(50);
+    ASSERT_TRUE(Tap("MoneyOffer"));
+    WatchAd();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(Sees("GET +57"));
 }
 
 TEST_F(ShopTutorial, LeadsToTheFirstPurchase) {

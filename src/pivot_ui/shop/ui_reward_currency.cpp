@@ -66,6 +66,7 @@ void UIRewardCurrency::RefreshOffer() {
 
 void UIRewardCurrency::OnRewardClick() {
     Oxa::UIEvents::HideWindow(Screens::Tutorial_PStatsShop);
+    isClaimPending = true;
     AdService::Instance()->ShowRewardedAd({this, &UIRewardCurrency::Grant}, nullptr, kPlacement);
     sdk::Publisher::Instance().ShowRewarded(kPlacement, {this, &UIRewardCurrency::OnRewardResult});
 }
@@ -75,6 +76,9 @@ void UIRewardCurrency::OnRewardResult(bool earned) {
 }
 
 void UIRewardCurrency::Grant() {
+    // Both the ad service and the publisher may report the one ad.
+    if (!isClaimPending) return;
+    isClaimPending = false;
     CurrencyPackEx::Transfer({currencyType, rewardAmount});
     rewardUsageCount = AddSaturated(rewardUsageCount, 1);
     Prefs::SetInt(RewardUsageCountKey, rewardUsageCount);

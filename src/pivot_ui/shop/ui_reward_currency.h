@@ -35,6 +35,8 @@ private:
     int rewardUsageCount = 0;
     int lastPlayerLevel = -1;
     float rewardAmount = 0;
+    /// Set by a tap on the offer and cleared by whichever report of its ad pays first.
+    bool isClaimPending = false;
 
     engine::Handle<engine::ui::Button> rewardButton;
     engine::Handle<engine::ui::Text> offerDescText;
