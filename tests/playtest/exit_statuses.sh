@@ -13,6 +13,13 @@ ln -s B.yaml "$data/loop/A.yaml" && ln -s A.yaml "$data/loop/B.yaml"
 ln -s Gone.yaml "$data/dangling/Ghost.yaml"
 mkfifo "$data/pipe/Pipe.yaml"
 ln -s /dev/null "$data/device/Null.yaml"
+mkdir "$data/ring" && echo 'editions: {pivot: Main}' >"$data/ring/project.yaml"
+cat >"$data/ring/Main.yaml" <<'EOF'
+scene: Main
+objects:
+  - {name: A, components: [LESAggregator: {onActiveteAddComponentsList: ["B:LESAggregator"]}]}
+  - {name: B, components: [LESAggregator: {onActiveteAddComponentsList: ["A:LESAggregator"]}]}
+EOF
 runner=$1
 
 expect() { # STATUS MESSAGE SCRIPT [OPTIONS...]
@@ -35,6 +42,7 @@ expect 2 "$data/loop/A.yaml: the file cannot be read: Too many levels of symboli
 expect 2 "$data/dangling/Ghost.yaml: the link leads to no file" "" --content "$data/dangling"
 expect 2 "$data/pipe/Pipe.yaml: not a plain file" "" --content "$data/pipe"
 expect 2 "$data/device/Null.yaml: not a plain file" "" --content "$data/device"
+expect 2 "Main.yaml:3: hubs in a ring: LESAggregator of Main/A lists LESAggregator of Main/B" "" --content "$data/ring"
 
 # The log is printed and awaited as it reads, without the colour tags of its texts.
 output=$("$runner" --data-dir "$data/tags" --edition demo - <<<"await DataManager: PhaseProgrss SAVED" 2>&1)

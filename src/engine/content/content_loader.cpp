@@ -192,10 +192,11 @@ void ContentLoader::SetFields(Pending& item) {
 }
 
 void ContentLoader::Finish(Pending& item) {
-    if (item.type->kind != TypeInfo::Kind::Asset || std::exchange(item.finished, true)) return;
+    if (std::exchange(item.finished, true)) return;
     for (Pending* used : item.usedAssets) Finish(*used);
     try {
-        static_cast<Asset*>(item.object)->OnLoaded();
+        if (item.type->kind == TypeInfo::Kind::Asset) static_cast<Asset*>(item.object)->OnLoaded();
+        if (item.type->kind == TypeInfo::Kind::Component) static_cast<const Component*>(item.object)->OnLoaded();
     } catch (const ContentError&) {
         throw;
     } catch (const std::exception& error) {
