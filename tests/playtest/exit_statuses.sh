@@ -20,6 +20,8 @@ objects:
   - {name: A, components: [LESAggregator: {onActiveteAddComponentsList: ["B:LESAggregator"]}]}
   - {name: B, components: [LESAggregator: {onActiveteAddComponentsList: ["A:LESAggregator"]}]}
 EOF
+mkdir "$data/unphased" && echo 'editions: {pivot: Main}' >"$data/unphased/project.yaml"
+echo '{scene: Main, objects: [{name: Master, components: [Master]}]}' >"$data/unphased/Main.yaml"
 runner=$1
 
 expect() { # STATUS MESSAGE SCRIPT [OPTIONS...]
@@ -42,6 +44,7 @@ expect 2 "$data/loop/A.yaml: the file cannot be read: Too many levels of symboli
 expect 2 "$data/dangling/Ghost.yaml: the link leads to no file" "" --content "$data/dangling"
 expect 2 "$data/pipe/Pipe.yaml: not a plain file" "" --content "$data/pipe"
 expect 2 "$data/device/Null.yaml: not a plain file" "" --content "$data/device"
+expect 2 'Main.yaml:1: there is no template "Phaser" with a PhaserObj' "wait 1" --content "$data/unphased"
 expect 2 "Main.yaml:3: hubs in a ring: LESAggregator of Main/A lists LESAggregator of Main/B" "" --content "$data/ring"
 
 # The log is printed and awaited as it reads, without the colour tags of its texts.
