@@ -47,6 +47,12 @@ std::optional<int> Options::Parse(Program program, int argc, const char* const* 
 
 std::unique_ptr<engine::Application> Launch(const Options& options) {
     const fs::path content = options.contentFolder.empty() ? VOSSEL_CONTENT_FOLDER : options.contentFolder;
+    // Without it every layer that content names would be reported as unknown, far from the cause.
+    std::error_code error;
+    if (fs::is_directory(content, error) && !fs::is_regular_file(content / "project.yaml", error)) {
+        throw engine::ContentError("project.yaml: the content folder " + content.string() +
+                                   " has none; it names the layers and the first scene of each edition");
+    }
     auto application = std::make_unique<engine::Application>(engine::Application::Settings{
         .content = {content},
         .dataFolder = options.dataFolder.empty() ? UserDataFolder(options.edition) : fs::path(options.dataFolder),

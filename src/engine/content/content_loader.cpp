@@ -77,11 +77,6 @@ void ContentLoader::ReadFolder(const ContentSource& source) {
         if (!entry->is_directory(unknown)) paths.push_back(entry->path());
     }
     if (error) throw ContentError("The content folder " + folder.string() + " cannot be read: " + error.message());
-    // Without it every layer that content names would be reported as unknown, far from the cause.
-    if (!source.texts.contains("project.yaml") && !std::ranges::count(paths, folder / "project.yaml")) {
-        throw ContentError("project.yaml: the content folder " + folder.string() +
-                           " has none; it names the layers and the first scene of each edition");
-    }
     std::ranges::sort(paths);
 
     for (const fs::path& path : paths) {

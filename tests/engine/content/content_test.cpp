@@ -1,8 +1,5 @@
-#include <fstream>
-
 #include "engine/content/event_list.h"
 #include "engine/scene/layer.h"
-#include "support/folders.h"
 #include "support/test_app.h"
 
 namespace engine {
@@ -183,17 +180,6 @@ TEST(Content, AFaultIsReportedWithItsFileAndLine) {
             },
             testing::ThrowsMessage<ContentError>(testing::StartsWith(std::string("Bad.yaml:2: ") + message)));
     }
-}
-
-TEST(Content, AFolderWithoutItsProjectFileIsRefusedForWhatItLacks) {
-    const test::TemporaryFolder folder;
-    std::ofstream(folder.Path() / "Stone.yaml") << "layer: Water";
-    EXPECT_THAT([&] { TestApp app({.types = {Register}, .contentFolder = folder.Path()}); },
-                testing::ThrowsMessage<ContentError>(testing::StartsWith(
-                    "project.yaml: the content folder " + folder.Path().string() + " has none; it names the layers")));
-
-    std::ofstream(folder.Path() / "project.yaml") << "layers: [Water]";
-    EXPECT_NO_THROW(TestApp({.types = {Register}, .contentFolder = folder.Path()}));
 }
 
 TEST(Content, AMapOfManyEntriesIsCheckedInLinearTime) {
