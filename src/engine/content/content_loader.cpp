@@ -100,6 +100,7 @@ void ContentLoader::AddText(const std::string& file, const std::string& text) {
 void ContentLoader::ReadProject(const Data& data) {
     Project project;
     ReadFields(project, data, *this);
+    store.hasProject = true;
     for (const std::string& layer : project.layers) {
         if (LayerNumber(layer) < 0) store.layers.push_back(layer);
     }

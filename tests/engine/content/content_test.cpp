@@ -182,6 +182,15 @@ TEST(Content, AFaultIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST(Content, ALayerNamedWithoutTheProjectFileIsReportedAsItsAbsence) {
+    EXPECT_THAT(
+        [] {
+            TestApp app({.types = {Register}, .files = {{"Stone.yaml", "layer: Water"}}});
+        },
+        testing::ThrowsMessage<ContentError>(testing::StrEq(
+            "Stone.yaml:1: unknown layer \"Water\": the content folder has no project.yaml, which names the layers")));
+}
+
 TEST(Content, AMapOfManyEntriesIsCheckedInLinearTime) {
     constexpr int kEntries = 200'000;
     std::string text = "{asset: Paint, entries: {\n";
