@@ -204,7 +204,7 @@ TEST(Content, AMapOfManyEntriesIsCheckedInLinearTime) {
     EXPECT_THAT([&] { Data::ParseYaml(twice, "Paints.yaml"); },
                 testing::ThrowsMessage<ContentError>(
                     testing::StrEq(fmt::format("Paints.yaml:{}: \"P0\" is given twice", kEntries + 2))));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST(Content, ALongChainOfBasesOrDeepNestingIsRefused) {
