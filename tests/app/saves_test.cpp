@@ -211,6 +211,25 @@ TEST(Saves, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
     }
 }
 
+TEST(Saves, TheUserRecordCountsAsOnDiskOnlyOnceWritten) {
+    const test::TemporaryFolder folder;
+    const test::TestApp app({.types = {app::RegisterGameTypes}, .dataFolder = folder.Path()});
+    const fs::path file = folder.Path() / "Save/userData";
+    fs::create_directories(file.parent_path());
+    CorvelFramework::UserData asset;
+    asset.SaveData();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_NE(asset.DiskStorageProgress, nullptr);
+
+    // A file that this run could not read is not written over, so what is on disk is unknown.
+    asset.DiskStorageProgress = nullptr;
+    Files::SetReadFaults([&](const fs::path& path, bool) { return path == file ? EIO : 0; });
+    EXPECT_EQ(SaveFiles::Read(file), std::nullopt);
+    Files::SetReadFaults(nullptr);
+    asset.SaveData();
+    EXPECT_EQ(asset.DiskStorageProgress, nullptr);
+}
+
 TEST(Saves, TheSameSeedAndScriptGiveTheSameFile) {
     for (const char* edition : {"pivot", "classic"}) {
         SCOPED_TRACE(edition);

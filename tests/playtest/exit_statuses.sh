@@ -7,6 +7,21 @@ echo "layers: []" >"$data/content/project.yaml"
 mkdir "$data/throws" && echo 'editions: {pivot: Main}' >"$data/throws/project.yaml"
 echo '{scene: Main, objects: [{name: Loose, components: [FixedJoint]}]}' >"$data/throws/Main.yaml"
 mkdir "$data/unnamed" && echo '{scene: Main, objects: [{name: Stone, layer: Enemy}]}' >"$data/unnamed/Main.yaml"
+# Content files that are no plain file: a link loop, a dangling link, a pipe, a device.
+for odd in loop dangling pipe device; do mkdir "$data/$odd" && echo "layers: []" >"$data/$odd/project.yaml"; done
+ln -s B.yaml "$data/loop/A.yaml" && ln -s A.yaml "$data/loop/B.yaml"
+ln -s Gone.yaml "$data/dangling/Ghost.yaml"
+mkfifo "$data/pipe/Pipe.yaml"
+ln -s /dev/null "$data/device/Null.yaml"
+mkdir "$data/ring" && echo 'editions: {pivot: Main}' >"$data/ring/project.yaml"
+cat >"$data/ring/Main.yaml" <<'EOF'
+scene: Main
+objects:
+  - {name: A, components: [LESAggregator: {onActiveteAddComponentsList: ["B:LESAggregator"]}]}
+  - {name: B, components: [LESAggregator: {onActiveteAddComponentsList: ["A:LESAggregator"]}]}
+EOF
+mkdir "$data/unphased" && echo 'editions: {pivot: Main}' >"$data/unphased/project.yaml"
+echo '{scene: Main, objects: [{name: Master, components: [Master]}]}' >"$data/unphased/Main.yaml"
 runner=$1
 
 expect() { # STATUS MESSAGE SCRIPT [OPTIONS...]
@@ -25,6 +40,12 @@ expect 2 "--edition" "" --edition deluxe
 expect 2 "cannot be read" "" --content "$data/missing"
 expect 2 "Bad.yaml:1: unknown component type" "" --content "$data/content"
 expect 2 "project.yaml: the content folder $data/unnamed has none" "" --content "$data/unnamed"
+expect 2 "$data/loop/A.yaml: the file cannot be read: Too many levels of symbolic links" "" --content "$data/loop"
+expect 2 "$data/dangling/Ghost.yaml: the link leads to no file" "" --content "$data/dangling"
+expect 2 "$data/pipe/Pipe.yaml: not a plain file" "" --content "$data/pipe"
+expect 2 "$data/device/Null.yaml: not a plain file" "" --content "$data/device"
+expect 2 'Main.yaml:1: there is no template "Phaser" with a PhaserObj' "wait 1" --content "$data/unphased"
+expect 2 "Main.yaml:3: hubs in a ring: LESAggregator of Main/A lists LESAggregator of Main/B" "" --content "$data/ring"
 
 # The log is printed and awaited as it reads, without the colour tags of its texts.
 output=$("$runner" --data-dir "$data/tags" --edition demo - <<<"await DataManager: PhaseProgrss SAVED" 2>&1)
@@ -34,7 +55,7 @@ if [ $? != 0 ] || grep -q '<color' <<<"$output" || ! grep -qx '\[info\] DataMana
 fi
 
 # Told to stop, it quits as the game does: it saves, and ends with status 0.
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
     log=$data/$signal.log
     "$runner" --data-dir "$data/stopped" - <<<"wait 600" >"$log" 2>&1 &
     until grep -q 'Loaded!' "$log" 2>/dev/null; do kill -0 $! 2>/dev/null || break; sleep 0.05; done

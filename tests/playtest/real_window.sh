@@ -54,4 +54,5 @@ play pivot TERM data.s pivot_ate
 play pivot INT data.s
 play classic INT data.s classic_ate
 play classic TERM data.s
+play classic HUP data.s
 play demo TERM Save/phaseData

@@ -14,7 +14,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// SIGINT or SIGTERM came: the script stops, and the game quits as the closed window of a game does.
+/// SIGINT, SIGTERM or SIGHUP came: the script stops, and the game quits as the closed window of a game does.
 struct Interrupted {};
 
 /// A running game on a simulated clock of 60 frames a second. Steps may look at its world, and act only by input.
@@ -24,7 +24,7 @@ public:
 
     explicit Session(engine::Application& application, std::uint64_t seed = 0);
 
-    /// Throws `Interrupted` once SIGINT or SIGTERM has come, if `engine::CatchInterrupts` was called.
+    /// Throws `Interrupted` once SIGINT, SIGTERM or SIGHUP has come, if `engine::CatchInterrupts` was called.
     void RunFrame();
     /// `beforeFrame` is where a step gives its input.
     void Run(float seconds, const engine::Action& beforeFrame = {});

@@ -43,4 +43,8 @@ const std::vector<std::string>& LayerNames() {
     return Static<ContentStore>().layers;
 }
 
+bool HasProject() {
+    return Static<ContentStore>().hasProject;
+}
+
 }  // namespace engine::Content

@@ -41,6 +41,8 @@ const Node* FindScene(std::string_view name);
 std::string FirstSceneOf(std::string_view edition);
 /// The layers' names, by number, as project.yaml gives them. Layer 0 is "Default".
 const std::vector<std::string>& LayerNames();
+/// Whether the content has a `project.yaml`, which names the layers and the first scenes.
+bool HasProject();
 
 }  // namespace Content
 }  // namespace engine

@@ -38,6 +38,15 @@ std::string ReadWhole(const fs::path& path) {
     return text.str();
 }
 
+/// Content is read from plain files only: a pipe or a device could block the start or feed it anything.
+void RequirePlainFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) throw ContentError(path.string() + ": the link leads to no file");
+    if (error) throw ContentError(path.string() + ": the file cannot be read: " + error.message());
+    if (status.type() != fs::file_type::regular) throw ContentError(path.string() + ": not a plain file");
+}
+
 std::string WithoutExtension(const std::string& file) {
     return file.substr(0, file.rfind('.'));
 }
@@ -61,8 +70,11 @@ void ContentLoader::ReadFolder(const ContentSource& source) {
     const fs::path& folder = source.folder;
     std::error_code error;
     std::vector<fs::path> paths;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, error)) {
-        if (entry.is_regular_file()) paths.push_back(entry.path());
+    // Stepping with an error code, so that a folder that cannot be listed is a message rather than an abort.
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        // Whatever is no folder is kept, a broken link or a link loop too, and named below.
+        std::error_code unknown;
+        if (!entry->is_directory(unknown)) paths.push_back(entry->path());
     }
     if (error) throw ContentError("The content folder " + folder.string() + " cannot be read: " + error.message());
     std::ranges::sort(paths);
@@ -70,8 +82,10 @@ void ContentLoader::ReadFolder(const ContentSource& source) {
     for (const fs::path& path : paths) {
         const std::string file = path.lexically_relative(folder).generic_string();
         if (path.extension() == ".yaml") {
+            RequirePlainFile(path);
             if (!source.texts.contains(file)) AddText(file, ReadWhole(path));
         } else if (const TypeInfo* type = Types().ForExtension(path.extension().string())) {
+            RequirePlainFile(path);
             MakeAsset(*type, Data::ParseYaml("{}", file), WithoutExtension(file)).file = path;
         }
     }
@@ -86,6 +100,7 @@ void ContentLoader::AddText(const std::string& file, const std::string& text) {
 void ContentLoader::ReadProject(const Data& data) {
     Project project;
     ReadFields(project, data, *this);
+    store.hasProject = true;
     for (const std::string& layer : project.layers) {
         if (LayerNumber(layer) < 0) store.layers.push_back(layer);
     }
@@ -178,10 +193,11 @@ void ContentLoader::SetFields(Pending& item) {
 }
 
 void ContentLoader::Finish(Pending& item) {
-    if (item.type->kind != TypeInfo::Kind::Asset || std::exchange(item.finished, true)) return;
+    if (std::exchange(item.finished, true)) return;
     for (Pending* used : item.usedAssets) Finish(*used);
     try {
-        static_cast<Asset*>(item.object)->OnLoaded();
+        if (item.type->kind == TypeInfo::Kind::Asset) static_cast<Asset*>(item.object)->OnLoaded();
+        if (item.type->kind == TypeInfo::Kind::Component) static_cast<const Component*>(item.object)->OnLoaded();
     } catch (const ContentError&) {
         throw;
     } catch (const std::exception& error) {

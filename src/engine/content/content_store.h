@@ -16,6 +16,7 @@ struct ContentStore {
     std::map<std::string, Object*, std::less<>> scenes;
     std::map<std::string, std::string, std::less<>> editions;
     std::vector<std::string> layers{"Default"};
+    bool hasProject = false;
 };
 
 }  // namespace engine

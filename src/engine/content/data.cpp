@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <yaml-cpp/depthguard.h>
@@ -66,10 +67,12 @@ private:
     void OnMapEnd() override {
         Open map = Close();
         const std::vector<Data> pairs = std::exchange(map.value.items, {});
+        // A set, so that a map of many thousand entries is checked in linear time.
+        std::unordered_set<std::string_view> keys;
+        keys.reserve(pairs.size() / 2);
         for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-            for (const Data::Entry& earlier : map.value.entries) {
-                if (earlier.key.Text() == pairs[i].Text()) pairs[i].Fail("\"" + pairs[i].Text() + "\" is given twice");
-            }
+            const std::string& key = pairs[i].Text();
+            if (!keys.insert(key).second) pairs[i].Fail("\"" + key + "\" is given twice");
             map.value.entries.push_back({pairs[i], pairs[i + 1]});
         }
         const Data data(std::move(map.value));
@@ -128,12 +131,15 @@ Data Data::WithEntries(std::vector<Entry> entries) const {
 Data Data::MergedWith(const Data& changes) const {
     if (!IsMap() || !changes.IsMap()) return changes;
     std::vector<Entry> merged = value->entries;
+    std::unordered_map<std::string_view, std::size_t> positions;
+    positions.reserve(merged.size() + changes.Entries().size());
+    for (std::size_t i = 0; i < merged.size(); ++i) positions.emplace(merged[i].key.Text(), i);
     for (const Entry& change : changes.Entries()) {
-        const auto same = std::ranges::find(merged, change.key.Text(), [](const Entry& e) { return e.key.Text(); });
-        if (same == merged.end()) {
+        const auto [same, added] = positions.emplace(change.key.Text(), merged.size());
+        if (added) {
             merged.push_back(change);
         } else {
-            same->value = same->value.MergedWith(change.value);
+            merged[same->second].value = merged[same->second].value.MergedWith(change.value);
         }
     }
     return changes.WithEntries(std::move(merged));

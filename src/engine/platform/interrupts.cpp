@@ -11,7 +11,7 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void CatchInterrupts() {
     interrupted = 0;
-    for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { interrupted = 1; });
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { interrupted = 1; });
 }
 
 bool IsInterrupted() {

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// From now on SIGINT and SIGTERM ask the game to quit, as closing its window does, instead of ending the process.
+/// From now on SIGINT, SIGTERM and SIGHUP (its terminal closed) ask the game to quit, as closing its window does,
+/// instead of ending the process.
 void CatchInterrupts();
 /// Whether one of them came since `CatchInterrupts`.
 bool IsInterrupted();

@@ -35,6 +35,9 @@ public:
     void StopAllRoutines();
 
 protected:
+    /// Runs at start-up on the components of templates and scene files, once every field of all content is set; not
+    /// on copies. An exception is reported as a fault in this component's file.
+    virtual void OnLoaded() const {}
     /// Once, when the node first becomes active, with all fields of the whole new tree set.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

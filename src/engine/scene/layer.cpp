@@ -15,8 +15,13 @@ int LayerNumber(std::string_view name) {
 
 int ReadLayer(const Data& data) {
     const int layer = LayerNumber(data.Text());
-    if (layer < 0) data.Fail("unknown layer \"" + data.Text() + "\" (project.yaml lists them)");
-    return layer;
+    if (layer >= 0) return layer;
+    // Content for the preview alone may do without the project file, until it names a layer.
+    if (!Content::HasProject()) {
+        data.Fail("unknown layer \"" + data.Text() +
+                  "\": the content folder has no project.yaml, which names the layers");
+    }
+    data.Fail("unknown layer \"" + data.Text() + "\" (project.yaml lists them)");
 }
 
 void LayerMask::ReadContent(const Data& data, Reader&) {

@@ -35,6 +35,31 @@ void LESAggregator::Initialize() {
     }
 }
 
+void LESAggregator::OnLoaded() const {
+    // A ring written in content is a mistake to stop the start on; one that only play makes is refused by `Refuses`.
+    std::vector<const LESAggregator*> path{this};
+    std::unordered_set<const LESAggregator*> seen{this};
+    if (!ListsRoundTo(path, seen)) return;
+    std::string ring;
+    for (const LESAggregator* hub : path) ring += hub->Describe() + " lists ";
+    throw std::runtime_error("hubs in a ring: " + ring + Describe());
+}
+
+bool LESAggregator::ListsRoundTo(std::vector<const LESAggregator*>& path,
+                                 std::unordered_set<const LESAggregator*>& seen) {
+    for (const Handle<LESComponent>& listed : path.back()->onActiveteAddComponentsList) {
+        // Listing itself is only a warning when it is added.
+        const auto* hub = dynamic_cast<const LESAggregator*>(listed.Get());
+        if (!hub || hub == path.back()) continue;
+        if (hub == path.front()) return true;
+        if (!seen.insert(hub).second) continue;
+        path.push_back(hub);
+        if (ListsRoundTo(path, seen)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
 void LESAggregator::InitializeInternal() {
     if (isInited) return;
     channelsModule.Initialize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "events/local/channels_module.h"
 #include "events/local/les_code_events_aggregator_base.h"
@@ -88,6 +89,7 @@ private:
         std::unique_ptr<std::vector<PackedDataID>> codeOneTimeListeners;
     };
 
+    void OnLoaded() const override;
     void OnCreate() override { Initialize(); }
     void OnEnable() override;
     void OnDisable() override;
@@ -96,6 +98,8 @@ private:
     void OnAddComponent(ILESComponent& component) override;
     void OnRemoveComponent(ILESComponent& component) override;
 
+    /// Whether the lists lead from `path.back()` to `path.front()`; `path` then holds the way round.
+    static bool ListsRoundTo(std::vector<const LESAggregator*>& path, std::unordered_set<const LESAggregator*>& seen);
     void InitializeInternal();
     void Collect(bool addComponentsAndSubscribe);
     void AddMissingComponents();

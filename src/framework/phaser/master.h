@@ -8,7 +8,12 @@ class GameData;
 
 /// The entry object, in each edition's first scene: starts the phase machine.
 class Master final : public engine::Component {
+public:
+    /// The template that the phase machine is made from.
+    static constexpr std::string_view kPhaserTemplate = "Phaser";
+
 private:
+    void OnLoaded() const override;
     void OnCreate() override;
     void Start() override;
     void OnApplicationQuit() override;

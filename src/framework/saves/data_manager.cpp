@@ -62,7 +62,8 @@ std::shared_ptr<UserCustomData> ReadUserRecord(const UserData& asset) {
 }  // namespace
 
 void UserData::SaveData() {
-    BinarySerializer::Serialize(*CachedData, SaveFolder() / Settings::SaveFile_userPrg);
+    // A file that this run could not read is left as it is, and what it holds stays unknown.
+    if (!BinarySerializer::Serialize(*CachedData, SaveFolder() / Settings::SaveFile_userPrg)) return;
     DiskStorageProgress = BinarySerializer::Clone(*CachedData);
 }
 

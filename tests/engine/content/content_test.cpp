@@ -182,6 +182,31 @@ TEST(Content, AFaultIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST(Content, ALayerNamedWithoutTheProjectFileIsReportedAsItsAbsence) {
+    EXPECT_THAT(
+        [] {
+            TestApp app({.types = {Register}, .files = {{"Stone.yaml", "layer: Water"}}});
+        },
+        testing::ThrowsMessage<ContentError>(testing::StrEq(
+            "Stone.yaml:1: unknown layer \"Water\": the content folder has no project.yaml, which names the layers")));
+}
+
+TEST(Content, AMapOfManyEntriesIsCheckedInLinearTime) {
+    constexpr int kEntries = 200'000;
+    std::string text = "{asset: Paint, entries: {\n";
+    for (int i = 0; i < kEntries; ++i) text += fmt::format("P{}: {{gloss: 1}},\n", i);
+    const std::string twice = text + "P0: {}}}";
+    text += "}}";
+
+    // Comparing each key with all before it took minutes here.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Data::ParseYaml(text, "Paints.yaml").Find("entries")->Entries().size(), kEntries);
+    EXPECT_THAT([&] { Data::ParseYaml(twice, "Paints.yaml"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StrEq(fmt::format("Paints.yaml:{}: \"P0\" is given twice", kEntries + 2))));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
 TEST(Content, ALongChainOfBasesOrDeepNestingIsRefused) {
     std::string nested = "{name: Leaf}";
     for (int i = 0; i < 400; ++i) nested = "{children: [" + nested + "]}";

@@ -146,14 +146,30 @@ TEST(Hub, RefusesNothingItselfAndRepeats) {
 }
 
 TEST(Hub, OneAboveCannotBeTakenInAsAChild) {
-    {
-        Stage stage(R"(
+    // Written in content, a ring stops the start.
+    EXPECT_THAT(
+        [] {
+            Stage stage(R"(
 - name: A
   components: [LESAggregator: {onActiveteAddComponentsList: ["A:Probe", "B:LESAggregator"]}, Probe: {events: [Cue.A]}]
 - name: B
   components: [LESAggregator: {onActiveteAddComponentsList: ["B:Probe", "A:LESAggregator"]}, Probe: {events: [Cue.A]}]
+)");
+        },
+        testing::ThrowsMessage<ContentError>(
+            testing::StrEq("Main.yaml:5: hubs in a ring: LESAggregator of Main/A lists LESAggregator of Main/B lists "
+                           "LESAggregator of Main/A")));
+
+    // Made in play, it is refused with an error line, and raises go on.
+    {
+        Stage stage(R"(
+- name: A
+  components: [LESAggregator: {onActiveteAddComponentsList: ["A:Probe", "B:LESAggregator"]}, Probe: {events: [Cue.A]}]
+- {name: B, components: [LESAggregator: {onActiveteAddComponentsList: ["B:Probe", "B:LESAggregator"]}, Probe: {events: [Cue.A]}]}
 - {name: C, components: [LESAggregator: {onActiveteAddComponentsList: ["C:Probe"]}, Probe: {events: [Cue.A]}]}
 )");
+        EXPECT_THAT(stage.TakeLog(), ElementsAre(testing::StartsWith("[warning] Can't add self to self")));
+        stage.Hub("B").AddComponent(&stage.Hub("A"));
         EXPECT_THAT(
             stage.TakeLog(),
             ElementsAre("[error] LESAggregator of B can't take LESAggregator of A as a child: it is above it already"));
