@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/render/camera.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "events/ui_events.h"
@@ -226,6 +228,38 @@ TEST_F(SceneModule, DeathCostsAQuarterOfTheStagesExperience) {
     EXPECT_EQ(Level().CurrExp(), 30);
     EXPECT_EQ(Logged("publisher level-failed 2"), 1);
     EXPECT_EQ(Logged("Progression:level_fail:level_02"), 1);
+}
+
+// Over the burst while the creature is away, and gone once it is back elsewhere: never dragged off the screen by
+// the view that travels to the spawn point. The creature dies ahead of a view that has not caught up with it.
+TEST_F(SceneModule, TheDeathsTextStaysInViewUntilTheCreatureIsBack) {
+    NextStage();
+    RunSeconds(2);
+    Level().AddExp(40);
+    PlayerCtrl& player = RequiredService<PlayerCtrl>();
+    player.GetNode().SetPosition(player.Position() + Vec3(5, 0, 0));
+    RunSeconds(0.1F);
+    player.TakeDamage(1e6F);
+    const auto text = [] {
+        const std::vector<WorldText*> texts = Scenes::FindAll<WorldText>();
+        const auto found = std::ranges::find_if(texts, [](const WorldText* label) {
+            return label->GetNode().IsActiveInHierarchy() && label->GetText() == "-10 XP";
+        });
+        return found == texts.end() ? nullptr : *found;
+    };
+    ASSERT_TRUE(text());
+    for (int frames = 0; !player.IsAlive(); ++frames) {
+        ASSERT_LT(frames, 200);
+        RunFrames(1);
+        const WorldText* label = text();
+        if (!label) continue;
+        const Bounds box = label->WorldBounds();
+        for (const Vec3& corner : {box.Min(), box.Max()}) {
+            const Vec3 seen = Camera::Main()->WorldToViewportPoint(corner);
+            EXPECT_TRUE(seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) << frames;
+        }
+    }
+    EXPECT_FALSE(text());
 }
 
 TEST_F(SceneModule, ACompletedStageReportsItsShares) {
