@@ -11,6 +11,7 @@
 #include "model/required_service.h"
 #include "pivot/level/level_tracking.h"
 #include "pivot/level/vossel_stages_so.h"
+#include "pivot/player/camera_ctrl.h"
 #include "pivot/player/player_ctrl.h"
 #include "pivot/small_world.h"
 
@@ -230,15 +231,20 @@ TEST_F(SceneModule, DeathCostsAQuarterOfTheStagesExperience) {
     EXPECT_EQ(Logged("Progression:level_fail:level_02"), 1);
 }
 
-// Over the burst while the creature is away, and gone once it is back elsewhere: never dragged off the screen by
-// the view that travels to the spawn point. The creature dies ahead of a view that has not caught up with it.
+// Over the burst while the creature is away, whole in the view although the creature died at its edge, and gone
+// once the creature is back elsewhere: never dragged off the screen by the view that travels to the spawn point.
 TEST_F(SceneModule, TheDeathsTextStaysInViewUntilTheCreatureIsBack) {
     NextStage();
     RunSeconds(2);
     Level().AddExp(40);
     PlayerCtrl& player = RequiredService<PlayerCtrl>();
-    player.GetNode().SetPosition(player.Position() + Vec3(5, 0, 0));
-    RunSeconds(0.1F);
+    RequiredService<CameraCtrl>().SetupTargeting(nullptr, false);
+    const Camera& camera = *Camera::Main();
+    const Node& eye = camera.GetNode();
+    const float depth = Dot(player.Position() - eye.Position(), eye.Forward());
+    player.GetNode().SetPosition(camera.ViewportToWorldPoint({0.03F, 0.5F, depth}) * Vec3(1, 0, 1) +
+                                 Vec3(0, player.Position().y, 0));
+    RunFrames(1);
     player.TakeDamage(1e6F);
     const auto text = [] {
         const std::vector<WorldText*> texts = Scenes::FindAll<WorldText>();
@@ -255,7 +261,7 @@ TEST_F(SceneModule, TheDeathsTextStaysInViewUntilTheCreatureIsBack) {
         if (!label) continue;
         const Bounds box = label->WorldBounds();
         for (const Vec3& corner : {box.Min(), box.Max()}) {
-            const Vec3 seen = Camera::Main()->WorldToViewportPoint(corner);
+            const Vec3 seen = camera.WorldToViewportPoint(corner);
             EXPECT_TRUE(seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) << frames;
         }
     }
