@@ -114,8 +114,8 @@ void FloatingTextComponent::KeepInView() {
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 offset((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
         const Vec3 seen = mainCam->WorldToViewportPoint(box.center + box.extents * offset);
-        low = glm::min(low, Vec2(seen));
-        high = glm::max(high, Vec2(seen));
+        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
     }
     // Into the view along each axis, or centred on it when it is wider than the view.
     const auto shift = [&](float from, float to) {
