@@ -3,6 +3,8 @@
 #include "app/types.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/geometry.h"
+#include "engine/ui/keep_clear.h"
 #include "events/ui_events.h"
 #include "model/economy/packs.h"
 #include "model/required_service.h"
@@ -13,6 +15,7 @@
 #include "pivot/player/player_ctrl.h"
 #include "pivot/screens.h"
 #include "pivot/world_ui/ui_arrow_to_point.h"
+#include "pivot_ui/boosters/ui_booster_offer_screen.h"
 #include "pivot_ui/boosters/ui_boosters_panel.h"
 #include "playtest/onlooker.h"
 #include "playtest/script.h"
@@ -143,6 +146,24 @@ TEST_F(Errands, ABoosterTouchedAgainWhileItsCardClosesOffersACardThatWorks) {
     ASSERT_TRUE(IsOffered());
     Play("tap AdBooster\nawait Rewarded_Received:booster-reward\nwait 1");
     EXPECT_GT(Speed(), speed);
+}
+
+// The game goes on behind the card, so the creature on the pad has to stay in sight, grown to the end of its stage too.
+TEST_F(Errands, ABoostersCardLeavesTheCreatureOnItsPadInSight) {
+    PlayerCtrl& player = RequiredService<PlayerCtrl>();
+    for (const float grown : {0.0F, 0.95F}) {
+        player.AddExp_Debug(grown * Stats().playerLevelCtrl->MaxExp());
+        StepOn("SpeedBooster");
+        app->RunSeconds(1);
+        ASSERT_TRUE(IsOffered()) << grown;
+        const auto creature = player.GetNode().FindDescendant("Turning")->GetComponent<ui::KeepClear>()->ScreenArea();
+        const ui::Area card =
+            ui::ScreenAreaOf(*Scenes::Find<UIBoosterOfferScreen>()->GetNode().FindDescendant("Panel"));
+        ASSERT_TRUE(creature);
+        EXPECT_TRUE(card.Overlap(*creature).IsEmpty()) << grown;
+        StandAt({});
+        app->RunSeconds(1);
+    }
 }
 
 TEST_F(Errands, AnOfferWindowWithoutAHubAnswersOnceAndHides) {

@@ -161,6 +161,11 @@ void StageEdibleObject::CheckAttack() {
     }
 }
 
+float StageEdibleObject::HuntingReach() const {
+    const bool hunts = useAttack && CurrentBehaviorMode == EnemyBehaviorMode::Base && IsAlive() && !GetNode().Parent();
+    return hunts ? myContext.TargetDetectVisibleDist() : 0;
+}
+
 void StageEdibleObject::FixedUpdate() {
     if (healthRegeneration && !_isCaptured) healthRegeneration->Update();
 }

@@ -53,6 +53,8 @@ public:
     bool HasMultiPartsAddon() const;
     std::optional<StatsLayer::StatData> FirstStatReward() const;
     bool IsAttacker() const { return useAttack; }
+    /// How near the player may come before this goes for it; 0 while it hunts nothing (dead, held, or no hunter).
+    float HuntingReach() const;
 
     /// Always false without `IsLog`.
     bool IsContainsStatReward() const { return isContainsStatReward; }

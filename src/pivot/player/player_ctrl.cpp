@@ -22,6 +22,7 @@
 #include "pivot/player/player_events.h"
 #include "pivot/player/player_last_position_save.h"
 #include "pivot/player/player_model_skin.h"
+#include "pivot/player/safe_respawn.h"
 #include "pivot/vossel_updates.h"
 #include "pivot/world_ui/actor_world_ui.h"
 #include "pivot/world_ui/ui_arrow_to_point.h"
@@ -200,7 +201,8 @@ void PlayerCtrl::Respawn() {
     isAlignedAfterSpawn = false;
     // The view travels from the burst to the spawn point, so that the creature is seen to come back there.
     RequiredService<CameraCtrl>().GlideAfterJump();
-    TrySetPosition(defaultSpawnPos, true);
+    const auto* safety = GetComponent<SafeRespawn>();
+    TrySetPosition(safety ? safety->Place(defaultSpawnPos) : defaultSpawnPos, true);
     if (currModel && currPlayerState) {
         const GrowAnimSettings& grow = currModel->GrowAnimSettings();
         modelTransform->SetLocalScale(Vec3(grow.growStartModelScale));

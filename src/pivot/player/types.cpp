@@ -21,6 +21,7 @@
 #include "pivot/player/player_events_component.h"
 #include "pivot/player/player_last_position_save.h"
 #include "pivot/player/player_models.h"
+#include "pivot/player/safe_respawn.h"
 #include "pivot/world_ui/actor_world_ui.h"
 #include "pivot/world_ui/ui_arrow_to_point.h"
 
@@ -36,6 +37,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.AddEnum<Vossel_Player_States>();
 
     types.Add<AlignToGroundOnAwake>();
+    types.Add<SafeRespawn>();
     types.Add<BabyVenomeModel>();
     types.Add<BacteriaModel>();
     types.Add<BonesStimulatorController>();

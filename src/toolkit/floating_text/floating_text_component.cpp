@@ -104,6 +104,33 @@ void FloatingTextComponent::Tick(float deltaTime) {
         isUIText ? uiText->SetColor(color) : worldText->SetColor(color);
     }
     if (viewType == ViewType::LookAtCamera) Turn();
+    if (keepInView) KeepInView();
+}
+
+void FloatingTextComponent::KeepInView() {
+    if (!mainCam || isUIText || !worldText) return;
+    const Bounds box = worldText->WorldBounds();
+    Vec2 low(1), high(0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec3 seen = mainCam->WorldToViewportPoint(box.center + box.extents * offset);
+        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+    }
+    // Into the view along each axis, or centred on it when it is wider than the view.
+    const auto shift = [&](float from, float to) {
+        if (to - from > 1 - 2 * viewMargin) return 0.5F - (from + to) * 0.5F;
+        return std::max(0.0F, viewMargin - from) - std::max(0.0F, to - (1 - viewMargin));
+    };
+    const Vec2 move(shift(low.x, high.x), shift(low.y, high.y));
+    if (move == Vec2(0)) return;
+    const Node& eye = mainCam->GetNode();
+    const float depth = Dot(GetNode().Position() - eye.Position(), eye.Forward());
+    if (depth <= 0) return;
+    const float viewHeight = 2 * depth * std::tan(mainCam->FieldOfView() * 0.5F * kDegreesToRadians);
+    const Vec2 screen = Screen::Size();
+    const float viewWidth = screen.y > 0 ? viewHeight * screen.x / screen.y : viewHeight;
+    GetNode().SetPosition(GetNode().Position() + eye.Right() * (move.x * viewWidth) + eye.Up() * (move.y * viewHeight));
 }
 
 }  // namespace Oxa::inline FloatingText

@@ -53,6 +53,7 @@ private:
     float ScreenScale() const;
     engine::Vec3 RandomOffset() const;
     void Turn();
+    void KeepInView();
 
     float t = 0;
     float animDuration = 1;
@@ -87,10 +88,14 @@ private:
     bool posOverTimeUseCameraUp = false;
     bool animateColor = false;
     engine::Gradient colorOverTime;
+    /// A world text that would reach past an edge of the view is moved in, to this share of the view from it.
+    bool keepInView = false;
+    float viewMargin = 0.02F;
     ENGINE_FIELDS(FloatingTextComponent, updateType, viewType, initialRotate, scaleType, scaleFactor, isUIText,
                   worldText, uiText, useAddtionalFormatting, textFormat, spawnOffsetMethod, minOffset, maxOffset,
                   lifetime, useSpeedOverTime01, speedOverTime01Curve, animateScale, scaleMultOverTimeCurve,
-                  animatePosition, yPosOverTimeCurve, posOverTimeUseCameraUp, animateColor, colorOverTime)
+                  animatePosition, yPosOverTimeCurve, posOverTimeUseCameraUp, animateColor, colorOverTime, keepInView,
+                  viewMargin)
 };
 
 }  // namespace Oxa::inline FloatingText

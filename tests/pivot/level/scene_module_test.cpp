@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/render/camera.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -10,6 +12,7 @@
 #include "model/required_service.h"
 #include "pivot/level/level_tracking.h"
 #include "pivot/level/vossel_stages_so.h"
+#include "pivot/player/camera_ctrl.h"
 #include "pivot/player/player_ctrl.h"
 #include "pivot/small_world.h"
 
@@ -245,6 +248,43 @@ TEST_F(SceneModule, DeathCostsAQuarterOfTheStagesExperience) {
     EXPECT_EQ(Level().CurrExp(), 30);
     EXPECT_EQ(Logged("publisher level-failed 2"), 1);
     EXPECT_EQ(Logged("Progression:level_fail:level_02"), 1);
+}
+
+// Over the burst while the creature is away, whole in the view although the creature died at its edge, and gone
+// once the creature is back elsewhere: never dragged off the screen by the view that travels to the spawn point.
+TEST_F(SceneModule, TheDeathsTextStaysInViewUntilTheCreatureIsBack) {
+    NextStage();
+    RunSeconds(2);
+    Level().AddExp(40);
+    PlayerCtrl& player = RequiredService<PlayerCtrl>();
+    RequiredService<CameraCtrl>().SetupTargeting(nullptr, false);
+    const Camera& camera = *Camera::Main();
+    const Node& eye = camera.GetNode();
+    const float depth = Dot(player.Position() - eye.Position(), eye.Forward());
+    player.GetNode().SetPosition(camera.ViewportToWorldPoint({0.03F, 0.5F, depth}) * Vec3(1, 0, 1) +
+                                 Vec3(0, player.Position().y, 0));
+    RunFrames(1);
+    player.TakeDamage(1e6F);
+    const auto text = [] {
+        const std::vector<WorldText*> texts = Scenes::FindAll<WorldText>();
+        const auto found = std::ranges::find_if(texts, [](const WorldText* label) {
+            return label->GetNode().IsActiveInHierarchy() && label->GetText() == "-10 XP";
+        });
+        return found == texts.end() ? nullptr : *found;
+    };
+    ASSERT_TRUE(text());
+    for (int frames = 0; !player.IsAlive(); ++frames) {
+        ASSERT_LT(frames, 200);
+        RunFrames(1);
+        const WorldText* label = text();
+        if (!label) continue;
+        const Bounds box = label->WorldBounds();
+        for (const Vec3& corner : {box.Min(), box.Max()}) {
+            const Vec3 seen = camera.WorldToViewportPoint(corner);
+            EXPECT_TRUE(seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) << frames;
+        }
+    }
+    EXPECT_FALSE(text());
 }
 
 TEST_F(SceneModule, ACompletedStageReportsItsShares) {

@@ -130,6 +130,24 @@ TEST(Player, DiesWaitsAndGrowsBackAtTheSpawnPoint) {
     EXPECT_TRUE(arena.Find("Turning").IsActive());
 }
 
+TEST(Player, ComesBackOutOfTheReachOfAHunterThatWaitsByTheSpawnPoint) {
+    // It stands still, so that only the place of the respawn decides whether it bites again.
+    const Arena::Files sentry = {{"Sentry.yaml",
+                                  "{base: /pivot/enemies/archetypes/Attacker, components: [StageEdibleObject: "
+                                  "{statsLayer: {MoveSpeed: 0, RunAwaySpeed: 0}}]}"}};
+    for (const auto& [place, movesAway] : {std::pair{Vec2(3, 0), true}, {Vec2(40, 0), false}}) {
+        Arena arena(sentry);
+        PlayerCtrl& player = arena.StartPlayer();
+        const StageEdibleObject& hunter = arena.Place("Sentry", place, 1);
+        player.TakeDamage(500);
+        ASSERT_TRUE(arena.RunUntil([&] { return player.IsAlive(); }, 3));
+        EXPECT_GT(Length(Flat(player.Position() - hunter.Position())), hunter.HuntingReach()) << place.x;
+        EXPECT_EQ(Length(Flat(player.Position())) > 0.1F, movesAway) << place.x;
+        arena.RunSeconds(3);
+        EXPECT_EQ(player.Health(), 100) << place.x;
+    }
+}
+
 TEST(Player, TheViewHoldsOnTheDeathAndThenTravelsToTheSpawnPoint) {
     Arena arena;
     PlayerCtrl& player = arena.StartPlayer();
