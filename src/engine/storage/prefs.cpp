@@ -115,7 +115,7 @@ public:
     }
 
     void Save() {
-        if (!mayWrite) return;
+        if (!SaveFiles::MayWrite(path)) return;
         const bool mustRetry = ReportFailure();
         if (!std::exchange(isChanged, false) && !mustRetry) return;
         WriteJson(values, text);
@@ -127,7 +127,7 @@ public:
         writer.Finish();
         Save();
         writer.Finish();
-        return !ReportFailure() && mayWrite;
+        return !ReportFailure() && SaveFiles::MayWrite(path);
     }
 
 private:
@@ -135,7 +135,6 @@ private:
         std::optional<std::string> file;
         try {
             file = SaveFiles::Read(path);
-            mayWrite = SaveFiles::MayWrite(path);
             bool isDamaged = false;
             if (file) values = FromJson(*file, isDamaged);
             if (!isDamaged) return;
@@ -159,15 +158,13 @@ private:
         return isFailing = failure.has_value();
     }
 
-    const std::filesystem::path path = App::DataFolder() / "prefs.json";
+    const std::filesystem::path path = File();
     BackgroundWriter writer{path};
     Values values;
     /// The last text committed; its memory is used again.
     std::string text;
     bool isChanged = false;
     bool isFailing = false;
-    /// False when the file was there but could not be read: what it holds is unknown, and is not written over.
-    bool mayWrite = true;
 };
 
 template <class T>
@@ -176,6 +173,10 @@ const T* Get(std::string_view key) {
 }
 
 }  // namespace
+
+std::filesystem::path File() {
+    return App::DataFolder() / "prefs.json";
+}
 
 bool HasKey(std::string_view key) {
     return Static<Store>().Find(key) != nullptr;
