@@ -202,6 +202,23 @@ TEST(Saves, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
                 if (!isRetried) {
                     EXPECT_EQ(Files::Read(file), before) << "it is not written over";
                 }
+                // Nor are the other files of the save, once the records could not be read. Before that the run has
+                // only told the analytics of the last one, and dropped its timers.
+                if (name == std::string_view("data.s") && !isRetried) {
+                    const auto progressOf = [](const fs::path& folder) {
+                        std::string text = Files::Read(folder / "prefs.json").value();
+                        std::erase_if(text, [](char c) { return c == ','; });
+                        std::string progress;
+                        for (const auto line : std::views::split(text, '\n')) {
+                            const std::string_view entry(line.begin(), line.end());
+                            if (entry.find("SessionDurationValue") == std::string_view::npos)
+                                progress += fmt::format("{}\n", entry);
+                        }
+                        return std::tuple(progress, Files::Read(folder / "VisualFlags.s"));
+                    };
+                    EXPECT_EQ(progressOf(folder.Path()), progressOf(sound.Path()));
+                    EXPECT_EQ(game.Logged(", nor over prefs.json and VisualFlags.s until the game starts again"), 1);
+                }
                 EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
             }
             Launch next(folder.Path());
@@ -242,8 +259,13 @@ TEST(Saves, TheSameSeedAndScriptGiveTheSameFile) {
 TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
     const test::TemporaryFolder sound;
     Files::Write(sound.Path() / "remote-config.json", R"({"BalanceType": 1})");
-    // Far enough for the shop to have been opened, which only the preferences remember.
-    Launch(sound.Path()).Play("play-until ShopTutorial is Done!\nplay 2\nfocus off\nwait 0.1");
+    // Far enough for the shop to have been opened, which only the preferences remember, and for a level to lose.
+    int level = 0;
+    {
+        Launch first(sound.Path());
+        first.Play("play-until ShopTutorial is Done!\nplay-until level-started 2\nplay 5\nfocus off\nwait 0.1");
+        level = Launch::Level().Level();
+    }
     // Written only when a switch changes and at a chapter's end.
     namespace framework = CorvelFramework;
     framework::BinarySerializer::Serialize(framework::SettingsData{false, true}, sound.Path() / "Save/settings");
@@ -257,19 +279,26 @@ TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
         for (char& c : noise) c = static_cast<char>(random.Range(0, 256));
         std::string changed = bytes;
         changed[random.Range(0, static_cast<int>(bytes.size()))] ^= 0x55;
+        // One bit of a key: "VosselPlayerL%vel".
+        std::string keyChanged = bytes;
+        const std::size_t key = bytes.find("VosselPlayerLevel");
+        if (key != std::string::npos) keyChanged[key + 13] ^= 0x40;
         // An empty save is taken for none; an empty JSON file is as broken as any other.
         const bool isJson = fs::path(name).extension() == ".json";
         const struct {
             const char* damage;
             std::optional<std::string> content;
             std::optional<bool> isReported;  // Nothing where either may happen.
+            bool keepsTheLevel = false;      // Of the save: its record lies whole before the damage.
         } cases[] = {{"missing", std::nullopt, false},
                      {"empty", "", isJson},
                      {"cut short", bytes.substr(0, bytes.size() / 2), true},
+                     {"cut at four fifths", bytes.substr(0, bytes.size() * 4 / 5), true, true},
                      {"random", noise, true},
-                     {"one byte changed", changed, std::nullopt}};
+                     {"one byte changed", changed, std::nullopt},
+                     {"a key changed", keyChanged, key != std::string::npos, true}};
 
-        for (const auto& [damage, content, isReported] : cases) {
+        for (const auto& [damage, content, isReported, keepsTheLevel] : cases) {
             SCOPED_TRACE(fmt::format("{}, {}", name, damage));
             const test::TemporaryFolder folder;
             fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
@@ -279,11 +308,24 @@ TEST(Saves, TheGameStartsWhateverHasHappenedToAFile) {
 
             Launch game(folder.Path());
             EXPECT_TRUE(game.ReachesTheStage());
+            const int levelAfter = Launch::Level().Level();
             if (file.filename() == "data.s") {
                 EXPECT_TRUE(game.EndsTheStage());
             }
             game.Quit();
-            const bool reported = game.Reported(file);
+            // A warning about one record of the save need not name the file.
+            const bool isSave = name == std::string_view("data.s");
+            const bool reported =
+                game.Reported(file) ||
+                (isSave && game.Logged("[warning] The save") + game.Logged("[warning] The record") > 0);
+            // Whatever of the progress is lost is told of, and kept.
+            if (isSave && keepsTheLevel) {
+                EXPECT_EQ(levelAfter, level);
+            }
+            if (isSave && content && !content->empty()) {
+                EXPECT_TRUE(levelAfter == level || (reported && Files::Read(aside) == content))
+                    << "the level went from " << level << " to " << levelAfter;
+            }
             if (isReported) {
                 EXPECT_EQ(reported, *isReported);
             }

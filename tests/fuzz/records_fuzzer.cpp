@@ -35,10 +35,10 @@ using Flags = OrderedSet<int>;
 
 /// Read, write, read, write: the two writes must agree.
 template <class T>
-void RoundTrip(std::string_view bytes) {
+void RoundTrip(std::string_view bytes, const Losses& losses = {}) {
     T record;
     try {
-        record = Deserialize<T>(bytes);
+        record = Deserialize<T>(bytes, losses);
     } catch (const StorageError&) {
         return;
     }
@@ -108,7 +108,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    RoundTrip<std::shared_ptr<Tarvenhold::SaveLoadManager::SaveData>>(bytes);
+    using SaveData = std::shared_ptr<Tarvenhold::SaveLoadManager::SaveData>;
+    RoundTrip<SaveData>(bytes);
+    // As the game reads it, keeping what it can.
+    RoundTrip<SaveData>(
+        bytes, {.onLostRecord = [](const std::string&, const std::string&) {}, .onDamage = [](const std::string&) {}});
     RoundTrip<Flags>(bytes);
     RoundTrip<std::shared_ptr<CorvelFramework::PhaseData>>(bytes);
     RoundTrip<std::shared_ptr<CorvelFramework::SettingsData>>(bytes);

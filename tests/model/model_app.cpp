@@ -5,6 +5,7 @@
 #include "model/economy/currencies_info_so.h"
 #include "model/economy/gameplay_resources_info_so.h"
 #include "model/economy/numbers_format_so.h"
+#include "model/saved_keys.h"
 #include "model/types.h"
 #include "toolkit/services_storage.h"
 #include "toolkit/types.h"
@@ -44,6 +45,9 @@ test::TestApp::Setup WithModel(test::TestApp::Setup setup) {
 ModelApp::ModelApp(Setup setup) : TestApp(WithModel(std::move(setup))) {
     using Oxa::ServicesStorage;
     ServicesStorage::Register<SaveLoadManager>(saves);
+    std::vector<SaveLoadManager::KnownKey> keys = ModelSaveKeys();
+    keys.push_back(SaveLoadManager::Key<LevelSaveData>(TestLevel().SaveKey()));
+    saves->WritesKeys(std::move(keys));
     saves->Load();
     ServicesStorage::Register<CurrenciesInfoSO>(Content::Find<CurrenciesInfoSO>("shared/CurrenciesInfo")->Init());
     ServicesStorage::Register<GameplayResourcesInfoSO>(

@@ -140,35 +140,58 @@ TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
         bytes.replace(bytes.find(from), from.size(), to);
         return bytes;
     };
-    const auto withLevelRecord = [&moneyRecord](StoredObject record) {
+    const auto withRecords = [&moneyRecord](std::vector<std::pair<std::string, StoredObject>> records) {
         auto data = std::make_shared<SaveLoadManager::SaveData>();
         data->keyToData["Currencies"] = moneyRecord;
-        data->keyToData["PlayerLevel"] = std::move(record);
+        for (auto& [key, record] : records) data->keyToData[key] = std::move(record);
         return Serialize(data);
     };
+    const auto level = [](int currLevel) {
+        LevelSaveData record;
+        record.currLevel = currLevel;
+        return StoredObject::Of(record);
+    };
+    const std::size_t levelRecord = good.find("ShareComponents.LevelSaveData");
     const struct {
         const char* damage;
         std::string bytes;
         const char* warning;
+        int level;
+        int warnings;
         bool isKeptAside;
     } cases[] = {
         {"its class renamed", replaced("ShareComponents.LevelSaveData", "ShareComponents.LevelSaveDatu"),
-         "The record \"PlayerLevel\" of the save cannot be read", true},
-        {"a member renamed", replaced("currExp", "currExq"), "The record \"PlayerLevel\" of the save cannot be read",
-         true},
-        {"null in its place", withLevelRecord(nullptr), "The save holds nothing under \"PlayerLevel\"", false},
-        {"a record of another class", withLevelRecord(StoredObject::Of(PlayerStore::SaveData{})),
-         "The save holds a record of another class under \"PlayerLevel\"", false},
+         "The record \"PlayerLevel\" of the save cannot be read", 0, 1, true},
+        {"a member renamed", replaced("currExp", "currExq"), "The record \"PlayerLevel\" of the save cannot be read", 0,
+         1, true},
+        {"null in its place", withRecords({{"PlayerLevel", nullptr}}), "The save holds nothing under \"PlayerLevel\"",
+         0, 1, false},
+        {"a record of another class", withRecords({{"PlayerLevel", StoredObject::Of(PlayerStore::SaveData{})}}),
+         "The save holds a record of another class under \"PlayerLevel\"", 0, 1, true},
+        {"its key changed", replaced("PlayerLevel", "PlayerL%vel"),
+         "under \"PlayerL%vel\", a key that the game never writes; it is taken for \"PlayerLevel\"", 1, 1, true},
+        {"a key that is not the game's", withRecords({{"PlayerLevel", level(2)}, {"Mystery", level(3)}}),
+         "under \"Mystery\", a key that the game never writes; it is left out", 2, 1, true},
+        {"two records that a key could be", withRecords({{"PlayerLeve1", level(2)}, {"PlayerLeve2", level(3)}}),
+         "under \"PlayerLeve1\", a key that the game never writes; it is left out", 0, 2, true},
+        {"cut short inside the level's record", good.substr(0, levelRecord),
+         "is damaged, and what lies whole before the damage is kept", 0, 2, true},
+        {"its end lost", good.substr(0, good.size() - 1), "is damaged, and what lies whole before the damage is kept",
+         1, 1, true},
+        // The first mention of the map's class is the type of the member that holds it, which is not checked.
+        {"the map's class renamed", replaced("System.Object]\x02", "System.Objekt]\x02"),
+         "is damaged, and what lies whole before the damage is kept", 1, 1, true},
+        {"the map's keys renamed", replaced("keys", "kets"), "lacks the member keys", 1, 1, true},
     };
-    for (const auto& [damage, bytes, warning, isKeptAside] : cases) {
+    for (const auto& [damage, bytes, warning, levelAfter, warnings, isKeptAside] : cases) {
         SCOPED_TRACE(damage);
         std::filesystem::remove(folder.Path() / "data.s.unreadable");
         Files::Write(folder.Path() / "data.s", bytes);
         Launch();
         EXPECT_EQ(MakeSaved<Currencies>()->GetBalance(CurrencyType::Soft), 9) << "the other records are kept";
-        EXPECT_EQ(MakeSaved<TestLevel>()->Level(), 0);
+        EXPECT_EQ(MakeSaved<TestLevel>()->Level(), levelAfter);
         EXPECT_EQ(app->Logged(warning), 1);
-        EXPECT_EQ(app->Logged("[warning]"), 1);
+        EXPECT_EQ(app->Logged("[warning]"), warnings);
         EXPECT_EQ(Files::Read(folder.Path() / "data.s.unreadable"), isKeptAside ? std::optional(bytes) : std::nullopt);
         EXPECT_EQ(Files::Read(folder.Path() / "data.s"), bytes) << "it stays until a save replaces it";
     }

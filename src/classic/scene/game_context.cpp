@@ -1,14 +1,17 @@
 #include "classic/scene/game_context.h"
 
+#include "classic/player/player_save_position.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "model/boosters/boosters_context.h"
 #include "model/economy/currencies.h"
 #include "model/economy/currencies_info_so.h"
 #include "model/economy/numbers_format_so.h"
+#include "model/saved_keys.h"
 #include "model/saving/save_load_manager.h"
 #include "model/shop/player_upgrade_shop_so.h"
 #include "model/shop/stats_shop_context.h"
+#include "model/stats/exp_level_base.h"
 #include "toolkit/services_storage.h"
 
 using namespace engine;
@@ -38,6 +41,10 @@ void GameContext::OnCreate() {
 void GameContext::BuildModel() {
     currenciesInfoSO->Init();
     saveLoadManager = Serve(std::make_shared<SaveLoadManager>());
+    std::vector<SaveLoadManager::KnownKey> keys = ModelSaveKeys();
+    keys.push_back(SaveLoadManager::Key<LevelSaveData>("PlayerLevel"));
+    keys.push_back(SaveLoadManager::Key<PlayerSavePosition::Data>("PlayerSavePosition"));
+    saveLoadManager->WritesKeys(std::move(keys));
     saveLoadManager->Load();
 
     ServicesStorage::Register<NumbersFormatSO>(numbersFormatSO);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ T* Find(std::string_view id) {
 std::vector<std::string> Ids(std::string_view prefix = {});
 /// A scene's objects, as the children of one template; null for an unknown name.
 const Node* FindScene(std::string_view name);
+/// Calls `visit` with each object of every template and scene.
+void ForEachNode(const std::function<void(const Node&)>& visit);
 /// The first scene of an edition, as project.yaml gives it; empty for an unknown one.
 std::string FirstSceneOf(std::string_view edition);
 /// The layers' names, by number, as project.yaml gives them. Layer 0 is "Default".

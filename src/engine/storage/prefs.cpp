@@ -142,7 +142,7 @@ public:
     }
 
     void Save() {
-        if (!mayWrite) return;
+        if (!SaveFiles::MayWrite(path)) return;
         const bool mustRetry = ReportFailure();
         if (!std::exchange(isChanged, false) && !mustRetry) return;
         WriteJson(values, text);
@@ -154,7 +154,7 @@ public:
         writer.Finish();
         Save();
         writer.Finish();
-        return !ReportFailure() && mayWrite;
+        return !ReportFailure() && SaveFiles::MayWrite(path);
     }
 
 private:
@@ -162,7 +162,6 @@ private:
         std::optional<std::string> file;
         try {
             file = SaveFiles::Read(path);
-            mayWrite = SaveFiles::MayWrite(path);
             bool isDamaged = false;
             if (file) values = FromJson(*file, isDamaged);
             if (!isDamaged) return;
@@ -186,15 +185,13 @@ private:
         return isFailing = failure.has_value();
     }
 
-    const std::filesystem::path path = App::DataFolder() / "prefs.json";
+    const std::filesystem::path path = File();
     BackgroundWriter writer{path};
     Values values;
     /// The last text committed; its memory is used again.
     std::string text;
     bool isChanged = false;
     bool isFailing = false;
-    /// False when the file was there but could not be read: what it holds is unknown, and is not written over.
-    bool mayWrite = true;
 };
 
 template <class T>
@@ -203,6 +200,10 @@ const T* Get(std::string_view key) {
 }
 
 }  // namespace
+
+std::filesystem::path File() {
+    return App::DataFolder() / "prefs.json";
+}
 
 bool HasKey(std::string_view key) {
     return Static<Store>().Find(key) != nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@
 /// is missing or holds another kind of value. Nothing here throws: trouble with the file is a warning, and a value in
 /// it that is neither a number nor a text, or cannot be read, is left out alone.
 namespace engine::Prefs {
+
+/// `prefs.json` in the data folder.
+std::filesystem::path File();
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);

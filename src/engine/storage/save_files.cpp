@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <fmt/ranges.h>
+
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/files.h"
@@ -14,26 +16,52 @@ namespace {
 
 struct Unread {
     std::vector<fs::path> paths;
+    /// Each file with the one whose save it is part of.
+    std::vector<std::pair<fs::path, fs::path>> parts;
 };
+
+bool IsUnread(const fs::path& path) {
+    return std::ranges::find(Static<Unread>().paths, path) != Static<Unread>().paths.end();
+}
+
+/// ", nor over a and b", or nothing.
+std::string NorOverParts(const fs::path& main) {
+    std::vector<std::string> names;
+    for (const auto& [file, whole] : Static<Unread>().parts) {
+        if (whole == main) names.push_back(file.filename().string());
+    }
+    if (names.empty()) return "";
+    const std::string last = names.back();
+    names.pop_back();
+    return fmt::format(", nor over {}{}{}", fmt::join(names, ", "), names.empty() ? "" : " and ", last);
+}
 
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
+    // Made before the reader's own state, so that it is still there for the reader's last write.
+    Static<Unread>();
     try {
         return Files::Read(path);
     } catch (const ReadError& error) {
-        std::vector<fs::path>& unread = Static<Unread>().paths;
-        if (std::ranges::find(unread, path) == unread.end()) {
-            unread.push_back(path);
-            Log::Error("{}. The file is left as it is, and nothing is saved over it until the game starts again.",
-                       error.what());
+        if (!IsUnread(path)) {
+            Static<Unread>().paths.push_back(path);
+            Log::Error("{}. The file is left as it is, and nothing is saved over it{} until the game starts again.",
+                       error.what(), NorOverParts(path));
         }
         return std::nullopt;
     }
 }
 
 bool MayWrite(const fs::path& path) {
-    return std::ranges::find(Static<Unread>().paths, path) == Static<Unread>().paths.end();
+    if (IsUnread(path)) return false;
+    return std::ranges::none_of(Static<Unread>().parts,
+                                [&path](const auto& part) { return part.first == path && IsUnread(part.second); });
+}
+
+void GoesWith(const fs::path& file, const fs::path& main) {
+    std::vector<std::pair<fs::path, fs::path>>& parts = Static<Unread>().parts;
+    if (std::ranges::find(parts, std::pair(file, main)) == parts.end()) parts.emplace_back(file, main);
 }
 
 void KeepCopyAside(const fs::path& path, std::string_view bytes) {

@@ -13,23 +13,42 @@ std::string Serialize(const T& root) {
     return nrbf::Write(nrbf::Encoder::DocumentOf(root));
 }
 
+/// What a lenient read is told of the damage that it passes over.
+struct Losses {
+    /// A record of a map from text to StoredObject that cannot be built, which is left out.
+    std::function<void(const std::string& key, const std::string& why)> onLostRecord;
+    /// Damage elsewhere: the stream is read up to it, and what it holds whole before that is kept. Needed with the
+    /// other.
+    std::function<void(const std::string& why)> onDamage;
+};
+
 /// Throws StorageError when the bytes are damaged or hold anything but a T. What follows the stream is ignored.
-/// With `onLostRecord`, a record of a map from text to StoredObject that cannot be built is left out and reported
-/// with its key, and the rest is kept.
+/// With `losses.onLostRecord`, each record of a map from text to StoredObject is built on its own, and what can be of a
+/// damaged stream is kept; only damage that leaves no T at all throws.
 template <class T>
-T Deserialize(std::string_view bytes,
-              std::function<void(const std::string& key, const std::string& why)> onLostRecord = nullptr) {
+T Deserialize(std::string_view bytes, const Losses& losses = {}) {
     const nrbf::Class* expected = nullptr;
     if constexpr (StoredRecord<T>) {
         expected = nrbf::ClassOf<T>().get();
     } else if constexpr (nrbf::SharedPointer<T>) {
         expected = nrbf::ClassOf<typename T::element_type>().get();
     }
-    const nrbf::Document document = nrbf::Read(bytes, expected);
+    std::string damage;
+    const bool isLenient = losses.onLostRecord != nullptr;
+    const nrbf::Document document =
+        isLenient ? nrbf::ReadUpToDamage(bytes, expected, damage) : nrbf::Read(bytes, expected);
     T root{};
     nrbf::Decoder decoder(document, bytes.size());
-    decoder.onLostRecord = std::move(onLostRecord);
-    decoder.DecodeRoot(root);
+    decoder.onLostRecord = losses.onLostRecord;
+    decoder.onDamage = losses.onDamage;
+    try {
+        decoder.DecodeRoot(root);
+    } catch (const StorageError&) {
+        // The root could not be built for what the damage cut off.
+        if (!damage.empty()) throw StorageError(damage);
+        throw;
+    }
+    if (!damage.empty()) losses.onDamage(damage);
     return root;
 }
 

@@ -5,8 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/save_files.h"
 #include "events/event_aggregator.h"
 #include "model/flags/flags_storage.h"
+#include "toolkit/services_storage.h"
 #include "toolkit/utils/data_utils.h"
 
 using namespace engine;
@@ -15,10 +17,25 @@ namespace Tarvenhold {
 
 void WarnOfForeignRecord(std::string_view key) {
     Log::Warning("The save holds a record of another class under {}, so its owner starts afresh", Json::Quote(key));
+    if (SaveLoadManager* manager = Oxa::ServicesStorage::GetService<SaveLoadManager>().Get()) manager->KeepFileAside();
+}
+
+void SaveLoadManager::WritesKeys(std::vector<KnownKey> keys) {
+    knownKeys = std::move(keys);
+}
+
+const SaveLoadManager::KnownKey* SaveLoadManager::Known(const std::string& key) const {
+    const auto found = std::ranges::find(knownKeys, key, &KnownKey::key);
+    return found != knownKeys.end() ? &*found : nullptr;
 }
 
 void SaveLoadManager::AddToAutoSaveList(ISaveble& object) {
-    if (!Contains(object)) saveblesList.emplace_back(&object);
+    if (Contains(object)) return;
+    saveblesList.emplace_back(&object);
+    if (!knownKeys.empty() && !Known(object.SaveKey())) {
+        Log::Error("The key {} is not listed with the save's keys, so the next start takes its record for damage",
+                   Json::Quote(object.SaveKey()));
+    }
 }
 
 bool SaveLoadManager::Contains(const ISaveble& object) const {
@@ -39,12 +56,53 @@ void SaveLoadManager::ForEachSaveble(Visit visit) {
 }
 
 void SaveLoadManager::Load() {
+    // The preferences and the visual flags are of this save too.
+    const std::filesystem::path file = Oxa::DataUtils::PathOf(fileName, kExtension);
+    SaveFiles::GoesWith(Prefs::File(), file);
+    SaveFiles::GoesWith(Oxa::DataUtils::PathOf(FlagsStorage::FILE_NAME, kExtension), file);
     try {
-        saveData = Oxa::DataUtils::LoadRecordsFromFile<std::shared_ptr<SaveData>>(fileName, kExtension);
+        auto records = Oxa::DataUtils::LoadRecordsFromFile<std::shared_ptr<SaveData>>(fileName, kExtension);
+        saveData = std::move(records.data);
+        asRead = std::move(records.bytes);
+        if (saveData) MendStrayKeys();
+        if (records.isDamaged) KeepFileAside();
     } catch (const std::exception& error) {
         Log::Warning("{}", error.what());
     }
     HandOut();
+}
+
+void SaveLoadManager::MendStrayKeys() {
+    if (knownKeys.empty()) return;
+    OrderedMap<std::string, StoredObject>& records = saveData->keyToData;
+    std::vector<std::pair<std::string, StoredObject>> strays;
+    for (const auto& [key, record] : records) {
+        if (!Known(key)) strays.emplace_back(key, record);
+    }
+    for (const auto& [key, record] : strays) records.erase(key);
+
+    for (const auto& [key, record] : strays) {
+        const auto isLikeIt = [&record](const auto& other) { return other.second.Type() == record.Type(); };
+        std::vector<const KnownKey*> lacking;
+        for (const KnownKey& known : knownKeys) {
+            if (known.record == record.Type() && !records.contains(known.key)) lacking.push_back(&known);
+        }
+        if (record && lacking.size() == 1 && std::ranges::count_if(strays, isLikeIt) == 1) {
+            Log::Warning("The save holds a record under {}, a key that the game never writes; it is taken for {}",
+                         Json::Quote(key), Json::Quote(lacking.front()->key));
+            records[lacking.front()->key] = record;
+        } else {
+            Log::Warning("The save holds a record under {}, a key that the game never writes; it is left out",
+                         Json::Quote(key));
+        }
+    }
+    if (!strays.empty()) KeepFileAside();
+}
+
+void SaveLoadManager::KeepFileAside() {
+    if (asRead.empty()) return;
+    Oxa::DataUtils::KeepCopyAside(fileName, kExtension, asRead);
+    asRead.clear();
 }
 
 void SaveLoadManager::StartOver() {

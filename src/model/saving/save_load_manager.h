@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -20,6 +21,21 @@ public:
         engine::OrderedMap<std::string, engine::StoredObject> keyToData;
         ENGINE_STORED("Tarvenhold.Data.SaveLoadManager+SaveData", keyToData)
     };
+
+    /// A key that an edition writes, with the class of its record.
+    struct KnownKey {
+        std::string key;
+        std::type_index record;
+    };
+    template <class Record>
+    static KnownKey Key(std::string key) {
+        return {std::move(key), typeid(Record)};
+    }
+
+    /// The keys that the edition writes, given before the load. A key of the file that is none of them is damage: its
+    /// record is taken for the one known key that the file lacks of its class, when there is exactly one such, and
+    /// else left out, and a copy of the file is kept aside.
+    void WritesKeys(std::vector<KnownKey> keys);
 
     /// The object is held weakly.
     void AddToAutoSaveList(ISaveble& object);
@@ -42,9 +58,14 @@ public:
     /// Deletes the file and every preference, and empties the visual flags on disk and in memory, but not the records
     /// in memory.
     static void DeleteSaves();
+    /// Keeps a copy of the file as this run read it aside, once: a part of it cannot be used.
+    void KeepFileAside();
 
 private:
     void HandOut();
+    /// Sets right the records under keys that the game never writes.
+    void MendStrayKeys();
+    const KnownKey* Known(const std::string& key) const;
     template <class Visit>
     void ForEachSaveble(Visit visit);
 
@@ -52,6 +73,9 @@ private:
     std::shared_ptr<SaveData> saveData;
     std::vector<engine::Handle<ISaveble>> saveblesList;
     std::function<bool()> writeCondition;
+    std::vector<KnownKey> knownKeys;
+    /// The file as the load read it, until a copy of it is kept aside.
+    std::string asRead;
 };
 
 }  // namespace Tarvenhold

@@ -8,6 +8,7 @@
 #include "model/economy/gameplay_resources.h"
 #include "model/economy/gameplay_resources_info_so.h"
 #include "model/economy/numbers_format_so.h"
+#include "model/saved_keys.h"
 #include "model/saving/save_load_manager.h"
 #include "model/shop/player_upgrade_shop_so.h"
 #include "model/shop/stats_shop_context.h"
@@ -19,6 +20,7 @@
 #include "pivot/interactive/key_item_spawn_tracker.h"
 #include "pivot/interactive/key_items_info_so.h"
 #include "pivot/level/vossel_stages_so.h"
+#include "pivot/player/player_last_position_save.h"
 #include "services/remote_config/remote_config_service.h"
 #include "toolkit/services_storage.h"
 
@@ -66,6 +68,21 @@ Routine VosselDataBoot::RegisterServicesWithPendingRemoteConfigs() {
     CorvelFramework::FirstLoad::Release(*this);
 }
 
+namespace {
+
+/// Those of `data.s`.
+std::vector<SaveLoadManager::KnownKey> SaveKeys() {
+    std::vector<SaveLoadManager::KnownKey> keys = ModelSaveKeys();
+    keys.push_back(SaveLoadManager::Key<LevelSaveData>("VosselPlayerLevel"));
+    keys.push_back(SaveLoadManager::Key<Inventory::ItemList>("Inventory"));
+    keys.push_back(SaveLoadManager::Key<KeyItemSpawnTracker::Data>("KeyItemSpawnTracker"));
+    keys.push_back(SaveLoadManager::Key<InteractiveObjectsManager::States>("InteractiveObjects"));
+    keys.push_back(SaveLoadManager::Key<Vector3Serializable>("PlayerLastPositionSave"));
+    return keys;
+}
+
+}  // namespace
+
 void VosselDataBoot::RegisterServices() {
     const auto logger = std::make_shared<CorvelFramework::LoggerService>();
     logger->Init(_loggerSettings);
@@ -74,6 +91,7 @@ void VosselDataBoot::RegisterServices() {
     // From here on every saved object loads its record as it is made.
     const auto saves = std::make_shared<SaveLoadManager>();
     ServicesStorage::Register<SaveLoadManager>(saves);
+    saves->WritesKeys(SaveKeys());
     saves->Load();
 
     const BalanceConfig& balance = ChooseBalance();

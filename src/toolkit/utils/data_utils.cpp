@@ -14,13 +14,9 @@ namespace Oxa::DataUtils {
 
 using namespace engine;
 
-namespace {
-
 std::filesystem::path PathOf(std::string_view fileName, std::string_view fileExtention) {
     return fmt::format("{}/{}{}", App::DataFolder().string(), fileName, fileExtention);
 }
-
-}  // namespace
 
 bool detail::Write(std::string_view fileName, std::string_view fileExtention, std::string_view bytes) {
     const std::filesystem::path path = PathOf(fileName, fileExtention);
@@ -30,13 +26,11 @@ bool detail::Write(std::string_view fileName, std::string_view fileExtention, st
 }
 
 void detail::Read(std::string_view fileName, std::string_view fileExtention,
-                  const std::function<void(std::string_view, bool&)>& use) {
+                  const std::function<void(std::string_view)>& use) {
     const std::filesystem::path path = PathOf(fileName, fileExtention);
     try {
         const std::optional<std::string> bytes = SaveFiles::Read(path);
-        bool isDamaged = false;
-        if (bytes && !bytes->empty()) use(*bytes, isDamaged);
-        if (isDamaged) SaveFiles::KeepCopyAside(path, *bytes);
+        if (bytes && !bytes->empty()) use(*bytes);
     } catch (const std::exception& error) {
         Log::Error("LoadFromFile exeption: {} ({})", error.what(), path.string());
         Files::KeepAside(path);
@@ -45,6 +39,15 @@ void detail::Read(std::string_view fileName, std::string_view fileExtention,
 
 void detail::WarnOfLostRecord(const std::string& key, const std::string& why) {
     Log::Warning("The record {} of the save cannot be read, and its owner starts afresh: {}", Json::Quote(key), why);
+}
+
+void detail::WarnOfDamage(std::string_view fileName, std::string_view fileExtention, const std::string& why) {
+    Log::Warning("{} is damaged, and what lies whole before the damage is kept: {}",
+                 PathOf(fileName, fileExtention).string(), why);
+}
+
+void KeepCopyAside(std::string_view fileName, std::string_view fileExtention, std::string_view bytes) {
+    SaveFiles::KeepCopyAside(PathOf(fileName, fileExtention), bytes);
 }
 
 void DeleteFile(std::string_view fileName, std::string_view fileExtention) {

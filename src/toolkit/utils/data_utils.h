@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,13 +10,17 @@
 /// Keeps one whole object graph as one file in the data folder. The extension carries its own dot.
 namespace Oxa::DataUtils {
 
+/// The file's place in the data folder.
+std::filesystem::path PathOf(std::string_view fileName, std::string_view fileExtention);
+
 namespace detail {
 
 /// False, without a word, for a file that this run could not read.
 bool Write(std::string_view fileName, std::string_view fileExtention, std::string_view bytes);
 void Read(std::string_view fileName, std::string_view fileExtention,
-          const std::function<void(std::string_view bytes, bool& isDamaged)>& use);
+          const std::function<void(std::string_view bytes)>& use);
 void WarnOfLostRecord(const std::string& key, const std::string& why);
+void WarnOfDamage(std::string_view fileName, std::string_view fileExtention, const std::string& why);
 
 }  // namespace detail
 
@@ -32,24 +37,48 @@ bool SaveAsFile(const T& data, std::string_view fileName, std::string_view fileE
 template <class T>
 T LoadFromFile(std::string_view fileName, std::string_view fileExtention) {
     T data{};
-    detail::Read(fileName, fileExtention,
-                 [&data](std::string_view bytes, bool&) { data = engine::Deserialize<T>(bytes); });
+    detail::Read(fileName, fileExtention, [&data](std::string_view bytes) { data = engine::Deserialize<T>(bytes); });
     return data;
 }
 
-/// The same for a T that holds a map from key to record, each of which is read on its own: one that cannot be is
-/// left out with a warning that names its key, and a copy of the whole file is kept aside.
+/// What of a file of records could be read.
 template <class T>
-T LoadRecordsFromFile(std::string_view fileName, std::string_view fileExtention) {
+struct Records {
     T data{};
-    detail::Read(fileName, fileExtention, [&data](std::string_view bytes, bool& isDamaged) {
-        data = engine::Deserialize<T>(bytes, [&isDamaged](const std::string& key, const std::string& why) {
-            detail::WarnOfLostRecord(key, why);
-            isDamaged = true;
-        });
+    /// The file as it was read, when anything of it could be; for a copy to keep aside.
+    std::string bytes;
+    /// Something of it was lost, and each loss was a warning.
+    bool isDamaged = false;
+};
+
+/// The same for a T that holds a map from key to record, each of which is read on its own: one that cannot be is
+/// left out with a warning that names its key. Of a stream damaged elsewhere, what lies whole before the damage is
+/// kept, with a warning that names the file. Keep a copy of a damaged file aside with KeepCopyAside.
+template <class T>
+Records<T> LoadRecordsFromFile(std::string_view fileName, std::string_view fileExtention) {
+    Records<T> records;
+    detail::Read(fileName, fileExtention, [&](std::string_view bytes) {
+        const engine::Losses losses{
+            .onLostRecord =
+                [&records](const std::string& key, const std::string& why) {
+                    detail::WarnOfLostRecord(key, why);
+                    records.isDamaged = true;
+                },
+            .onDamage =
+                [&](const std::string& why) {
+                    detail::WarnOfDamage(fileName, fileExtention, why);
+                    records.isDamaged = true;
+                },
+        };
+        records.data = engine::Deserialize<T>(bytes, losses);
+        records.bytes = bytes;
     });
-    return data;
+    return records;
 }
+
+/// Keeps a copy of the file as it was read, of which only a part could be used, as `<name>.unreadable`. The file
+/// itself stays until a save replaces it.
+void KeepCopyAside(std::string_view fileName, std::string_view fileExtention, std::string_view bytes);
 
 /// A missing file is no error. Throws engine::StorageError.
 void DeleteFile(std::string_view fileName, std::string_view fileExtention);

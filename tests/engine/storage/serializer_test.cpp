@@ -190,4 +190,38 @@ TEST(Serializer, SurvivesEveryCutAndEveryChangedByte) {
     }
 }
 
+TEST(Serializer, AReadOfRecordsKeepsEachOneThatLiesWholeBeforeACut) {
+    RegisterRecords();
+    const Game whole = MakeGame();
+    const std::string bytes = Serialize(whole);
+    // The diary is the last record to be written whole.
+    const size_t diary = bytes.find("Sample.Diary");
+    size_t keptBefore = 0;
+    for (size_t i = 0; i <= bytes.size(); ++i) {
+        SCOPED_TRACE(i);
+        bool isDamaged = false;
+        const Losses losses{.onLostRecord = [](const std::string&, const std::string&) {},
+                            .onDamage = [&isDamaged](const std::string&) { isDamaged = true; }};
+        try {
+            const Game cut = Deserialize<Game>(bytes.substr(0, i), losses);
+            EXPECT_EQ(isDamaged, i < bytes.size());
+            for (const auto& [key, record] : cut.records) {
+                EXPECT_EQ(Serialize(record), Serialize(whole.records.ValueOr(key))) << key;
+            }
+            EXPECT_GE(cut.records.size(), keptBefore) << "a longer stream keeps no less";
+            if (i == diary) {
+                EXPECT_EQ(cut.records.size(), whole.records.size() - 1) << "all but the diary";
+            }
+            if (i + 1 == bytes.size()) {
+                EXPECT_EQ(cut.records.size(), whole.records.size()) << "all but the end";
+            }
+            keptBefore = cut.records.size();
+        } catch (const StorageError&) {
+            EXPECT_EQ(keptBefore, 0) << "once the records' keys are read, only records are lost";
+            EXPECT_LT(i, diary);
+        }
+    }
+    EXPECT_EQ(keptBefore, whole.records.size());
+}
+
 }  // namespace

@@ -25,7 +25,9 @@ Decoder::Decoder(const Document& document, size_t streamSize)
 template <class Kind>
 const Kind& Decoder::ObjectOf(const Value& value, std::string_view wanted) const {
     if (const auto* reference = std::get_if<Reference>(&value)) {
-        if (const auto* object = std::get_if<Kind>(&document.objects.at(reference->id))) return *object;
+        const auto found = document.objects.find(reference->id);
+        if (found == document.objects.end()) throw StorageError(fmt::format("The stream ends before {}", wanted));
+        if (const auto* object = std::get_if<Kind>(&found->second)) return *object;
     }
     throw StorageError(fmt::format("The stream holds something else in place of {}", wanted));
 }
@@ -43,20 +45,30 @@ void Decoder::Decode(const Value& value, StoredObject& target) {
     }
 }
 
+// Only the records themselves are checked: damage around them, in the map's class or its members' names, costs
+// no more than the keys or values that it makes unknown.
 void Decoder::Decode(const Value& value, OrderedMap<std::string, StoredObject>& target) {
     if (!onLostRecord) return DecodeInstance(value, target);
-    const Instance& instance = InstanceOf(value, ClassOf<OrderedMap<std::string, StoredObject>>()->name);
+    const Instance& instance = ObjectOf<Instance>(value, "a map");
+    const std::string& name = ClassOf<OrderedMap<std::string, StoredObject>>()->name;
+    if (instance.type->name != name) {
+        onDamage(fmt::format("The stream holds {} in place of {}", Printable(instance.type->name), name));
+    }
+    Spend(instance.values.size() + 1);
     Reach(++depth);
     Items<std::string> keys{.areKeys = true};
-    Decode(MemberOf(instance, "keys"), keys);
-    const Array& values = ArrayOf(MemberOf(instance, "values"), false);
-    if (keys.items.size() != values.values.size()) throw StorageError("A map's keys and values do not pair up");
+    Decode(MemberOrNth(instance, "keys", 0), keys);
+    const Array& values = ArrayOf(MemberOrNth(instance, "values", 1), false);
+    if (keys.items.size() != values.values.size()) onDamage("A map's keys and values do not pair up");
     target.clear();
-    for (size_t i = 0; i < keys.items.size(); ++i) {
+    for (size_t i = 0; i < std::min(keys.items.size(), values.values.size()); ++i) {
         const std::string& key = keys.items[i];
-        if (target.contains(key)) throw StorageError("A map holds a key twice");
         StoredObject record;
-        if (TryDecodeRecord(values.values[i], record, key)) target[key] = std::move(record);
+        if (target.contains(key)) {
+            onLostRecord(key, "The key is there twice");
+        } else if (TryDecodeRecord(values.values[i], record, key)) {
+            target[key] = std::move(record);
+        }
     }
     --depth;
 }
@@ -113,6 +125,15 @@ const Value& Decoder::MemberOf(const Instance& instance, std::string_view name) 
         throw StorageError(fmt::format("The stream's {} lacks the member {}", instance.type->name, name));
     }
     return instance.values[static_cast<size_t>(found - members.begin())];
+}
+
+const Value& Decoder::MemberOrNth(const Instance& instance, std::string_view name, size_t index) {
+    const std::vector<Member>& members = instance.type->members;
+    if (std::ranges::find(members, name, &Member::name) != members.end() || members.size() <= index) {
+        return MemberOf(instance, name);
+    }
+    onDamage(fmt::format("The stream's {} lacks the member {}", Printable(instance.type->name), name));
+    return instance.values[index];
 }
 
 uint64_t Decoder::BitsOf(const Value& value, PrimitiveType type) {

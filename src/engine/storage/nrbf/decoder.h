@@ -66,6 +66,8 @@ public:
     /// Where a map from text to StoredObject is built, a record that cannot be is left out and reported here, so that
     /// one damaged record does not cost the others. Without it such a record fails the whole stream.
     std::function<void(const std::string& key, const std::string& why)> onLostRecord;
+    /// Where such a map is built, damage around its records. Needed with `onLostRecord`.
+    std::function<void(const std::string& why)> onDamage;
 
 private:
     struct Shared {
@@ -87,6 +89,8 @@ private:
     const Array& ArrayOf(const Value& value, bool holdsKeys);
     Shared& SharedEntry(const Value& value, std::type_index type);
     static const Value& MemberOf(const Instance& instance, std::string_view name);
+    /// The member of that name, or else the one at that place.
+    const Value& MemberOrNth(const Instance& instance, std::string_view name, size_t index);
     static uint64_t BitsOf(const Value& value, PrimitiveType type);
     /// Builds one record of such a map, or leaves nothing of it behind.
     bool TryDecodeRecord(const Value& value, StoredObject& target, const std::string& key);

@@ -97,6 +97,10 @@ inline constexpr int kDeepest = 128;
 /// member types out of a class record; only `expected` can be read in that form. Throws StorageError.
 Document Read(std::string_view bytes, const Class* expected = nullptr);
 
+/// The same, except that damage past the header ends the reading in place of failing it: the objects read whole
+/// before it are kept, and `damage` tells what it is, or stays empty. A reference may then name a missing object.
+Document ReadUpToDamage(std::string_view bytes, const Class* expected, std::string& damage);
+
 /// Object ids must be positive.
 std::string Write(const Document& document);
 

@@ -60,10 +60,18 @@ public:
     Reader(std::string_view bytes, const Class* expected)
         : in(bytes), expected(expected), nullsLeft(bytes.size() + kSpareNulls) {}
 
-    Document ReadStream() {
+    /// With `damage`, damage after the header ends the reading and is told there; the objects read whole are kept.
+    Document ReadStream(std::string* damage) {
         ReadHeader();
-        for (RecordType record = NextRecord(); record != RecordType::MessageEnd; record = NextRecord()) {
-            if (record != RecordType::Null) ReadObject(record, 0);
+        try {
+            for (RecordType record = NextRecord(); record != RecordType::MessageEnd; record = NextRecord()) {
+                if (record != RecordType::Null) ReadObject(record, 0);
+            }
+        } catch (const StorageError& error) {
+            if (!damage) throw;
+            *damage = error.what();
+            for (const int32_t id : unfinished) document.objects.erase(id);
+            return std::move(document);
         }
         if (document.rootId != 0 || !document.objects.empty()) referenced.push_back(document.rootId);
         for (const int32_t id : referenced) {
@@ -97,8 +105,10 @@ private:
         if (depth > kDeepest) in.Fail("objects are nested too deeply");
         const int32_t id = in.Int32();
         const auto [entry, isNew] = document.objects.try_emplace(id);
+        if (isNew) unfinished.push_back(id);
         if (!isNew || id == 0) in.Fail(fmt::format("the object id {} is not free", id));
         entry->second = ReadBody(record, id, depth);
+        unfinished.pop_back();
         return {id};
     }
 
@@ -226,12 +236,18 @@ private:
     Document document;
     std::map<int32_t, std::shared_ptr<const Class>> classes;
     std::vector<int32_t> referenced;
+    /// The objects being read, outermost first.
+    std::vector<int32_t> unfinished;
 };
 
 }  // namespace
 
 Document Read(std::string_view bytes, const Class* expected) {
-    return Reader(bytes, expected).ReadStream();
+    return Reader(bytes, expected).ReadStream(nullptr);
+}
+
+Document ReadUpToDamage(std::string_view bytes, const Class* expected, std::string& damage) {
+    return Reader(bytes, expected).ReadStream(&damage);
 }
 
 }  // namespace engine::nrbf
