@@ -35,8 +35,9 @@ children:
     }
 }
 
-TEST(SpawnArea, AKeyCarrierNeverComesOutInsideAPen) {
-    // Shut in the pen that its key opens, a carrier could never be caught; in any other it waits for that one.
+TEST(SpawnArea, EveryStagesKindsHaveTheirAreaAndAKeyCarrierNeverComesOutInsideAPen) {
+    // A kind whose area its ground lacks is quietly left out of the stage. Shut in the pen that its key opens, a
+    // carrier could never be caught; in any other it waits for that one.
     Arena arena;
     Oxa::ServicesStorage::Register<InteractiveObjectsManager>(MakeSaved<InteractiveObjectsManager>());
     int carriers = 0;
@@ -61,10 +62,10 @@ TEST(SpawnArea, AKeyCarrierNeverComesOutInsideAPen) {
                     pens.push_back(pen);
                 }
                 for (const EdiblePrefab& entry : stage.envState.enemiesPrefabs) {
+                    const Handle<SpawnArea> area = ground.Spawner()->TryGetSpawnAreaById(entry.spawnArea.areaIndex);
+                    ASSERT_TRUE(area) << set << " " << ground.Name() << ": " << entry.spawnArea.areaIndex;
                     if (entry.keyItemsToDistribute.empty()) continue;
                     ++carriers;
-                    const Handle<SpawnArea> area = ground.Spawner()->TryGetSpawnAreaById(entry.spawnArea.areaIndex);
-                    ASSERT_TRUE(area) << set << " " << ground.Name();
                     for (int i = 0; i < 2000; ++i) {
                         const Vec3 point = area->GetPoint();
                         for (const Bounds& pen : pens) {
