@@ -1,6 +1,7 @@
 #include "pivot/player/safe_respawn.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -57,14 +58,22 @@ bool SafeRespawn::IsWatched(Vec3 place, const std::vector<Hunter>& hunters) cons
         hunters, [&](const Hunter& hunter) { return Length(Flat(place - hunter.position)) <= hunter.reach + margin; });
 }
 
-// On the floor, and reached from the spawn point without passing a wall or a fence: never inside a pen.
+// On the floor, and reached from the spawn point without passing a wall or a fence: never inside a pen. The body
+// keeps clear of walls and fences beside the place too, so that it neither comes back inside one nor is pushed
+// through it.
 bool SafeRespawn::IsOpen(Vec3 spawnPoint, Vec3 place) const {
     const LayerMask solid{groundLayers.bits | obstacleLayers.bits};
     const auto ground = Physics::Raycast(place + kUp * kGroundRayHeight, kDown, Physics::kLongestRay, solid);
     if (!ground || !groundLayers.Contains(ground->collider->GetNode().Layer())) return false;
     const Vec3 from = spawnPoint + kUp * kWallRayHeight;
     const Vec3 path = place + kUp * kWallRayHeight - from;
-    return !Physics::Raycast(from, path, Length(path) + margin, obstacleLayers);
+    if (Physics::Raycast(from, path, Length(path) + margin, obstacleLayers)) return false;
+    if (!body) return true;
+    // The body as it stands now, over the point of the creature's root, moved to the place.
+    const ColliderShape shape = body->WorldShape();
+    const Vec3 centre = ground->point + (shape.center - GetNode().Position());
+    std::array<Collider*, 1> touching{};
+    return Physics::OverlapSphere(centre, shape.radius, touching, obstacleLayers) == 0;
 }
 
 }  // namespace Tarvenhold::Pivot

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/fields.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
@@ -28,13 +29,15 @@ private:
     engine::LayerMask hunterLayers;
     engine::LayerMask groundLayers;
     engine::LayerMask obstacleLayers;
+    /// The creature's body, which must come back clear of every obstacle; without it only its middle is kept clear.
+    engine::Handle<engine::SphereCollider> body;
     /// Kept between a hunter's reach and the creature, in metres.
     float margin = 2;
     /// How far from the spawn point the creature may come back.
     float searchRadius = 24;
     /// Between the rings of places tried.
     float ringStep = 2;
-    ENGINE_FIELDS(SafeRespawn, hunterLayers, groundLayers, obstacleLayers, margin, searchRadius, ringStep)
+    ENGINE_FIELDS(SafeRespawn, hunterLayers, groundLayers, obstacleLayers, body, margin, searchRadius, ringStep)
 };
 
 }  // namespace Tarvenhold::Pivot

@@ -1,4 +1,6 @@
 #include "engine/content/content.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "model/attack/player_targets_detector.h"
@@ -10,6 +12,7 @@
 #include "pivot/level/stage.h"
 #include "pivot/player/player_events.h"
 #include "pivot/player/player_model_skin.h"
+#include "pivot/player/safe_respawn.h"
 
 using namespace engine;
 
@@ -146,6 +149,36 @@ TEST(Player, ComesBackOutOfTheReachOfAHunterThatWaitsByTheSpawnPoint) {
         arena.RunSeconds(3);
         EXPECT_EQ(player.Health(), 100) << place.x;
     }
+}
+
+TEST(Player, ComesBackClearOfAFenceBesideTheFirstPlaceOutOfAHuntersReach) {
+    // A fence along the way out, just beside the place that the creature would take without it: the way there is
+    // open, but the body would come back half inside the fence.
+    const Arena::Files files = {
+        {"Sentry.yaml",
+         "{base: /pivot/enemies/archetypes/Attacker, components: [StageEdibleObject: "
+         "{statsLayer: {MoveSpeed: 0, RunAwaySpeed: 0}}]}"},
+        {"Fence.yaml", "{layer: Obstacle, components: [BoxCollider: {size: [0.4, 2, 4]}]}"},
+    };
+    Arena arena(files);
+    PlayerCtrl& player = arena.StartPlayer();
+    const StageEdibleObject& hunter = arena.Place("Sentry", {3, 0}, 1);
+    const SafeRespawn& safety = *player.GetComponent<SafeRespawn>();
+    const ColliderShape body = player.GetNode().FindDescendant("Model")->GetComponent<SphereCollider>()->WorldShape();
+    const Vec3 lift = body.center - player.Position();
+    const Vec3 open = safety.Place({});
+    ASSERT_GT(Length(Flat(open)), 0.1F);
+
+    const Vec3 out = Normalized(Flat(open));
+    Node& fence = arena.Spawn("Fence");
+    fence.SetPosition(open + out + Cross(kUp, out) * (0.2F + body.radius * 0.7F) + kUp);
+    fence.SetRotation(Euler({0, glm::degrees(std::atan2(out.x, out.z)), 0}));
+    const Vec3 place = safety.Place({});
+    std::array<Collider*, 1> touching{};
+    EXPECT_EQ(Physics::OverlapSphere(open + lift, body.radius, touching, LayerMask::Of(fence.Layer())), 1);
+    EXPECT_EQ(Physics::OverlapSphere(place + lift, body.radius, touching, LayerMask::Of(fence.Layer())), 0)
+        << testing::PrintToString(place);
+    EXPECT_GT(Length(Flat(place - hunter.Position())), hunter.HuntingReach() + 2);
 }
 
 TEST(Player, TheViewHoldsOnTheDeathAndThenTravelsToTheSpawnPoint) {
