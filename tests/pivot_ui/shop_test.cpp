@@ -247,6 +247,24 @@ TEST_F(ShopTutorial, AnOpenShopWithoutTheMoneyForItsUpgradeLeavesTheGameRunningU
     EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1);
 }
 
+TEST_F(ShopTutorial, StartsWhenTheShopOpensThoughTheUpgradeItPointsAtIsNotTheCheapest) {
+    Launch();
+    // A free level, as an eaten enemy can give, makes the damage upgrade cost 100 and speed the cheapest at 60.
+    auto& shop = RequiredService<StatsShopContext>();
+    ASSERT_TRUE(
+        shop.TryUpgrade(Scenes::Find<UIPStatsShopScreen>()->StatItems().ValueOr(StatType::Damage)->Context(), true));
+    Earn(60);
+    app->RunSeconds(2);
+    EXPECT_TRUE(IsOpen(Screens::Tutorial_PStatsShop));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    ASSERT_TRUE(Tap("OpenShop"));
+    BuyButton(StatType::MoveSpeed).clicked();
+    EXPECT_EQ(Coins(), 0);
+    app->RunFrames(2);
+    EXPECT_EQ(app->Logged("ShopTutorial is Done!"), 1) << "any purchase ends it";
+}
+
 TEST_F(ShopTutorial, ResumesInItsStageAtTheNextStart) {
     Launch();
     Earn(50);

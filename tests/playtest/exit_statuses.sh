@@ -54,8 +54,11 @@ if [ $? != 0 ] || grep -q '<color' <<<"$output" || ! grep -qx '\[info\] DataMana
     exit 1
 fi
 
-# Told to stop, it quits as the game does: it saves, and ends with status 0.
-for signal in TERM INT HUP; do
+# Told to stop, it quits as the game does: it saves, and ends with status 0. A shell started deaf to SIGHUP starts the
+# game so too, and then the game goes on.
+hangups=HUP
+(($(awk '/^SigIgn:/ { print "0x" $2 }' /proc/$$/status) & 1)) && hangups=
+for signal in TERM INT $hangups; do
     log=$data/$signal.log
     "$runner" --data-dir "$data/stopped" - <<<"wait 600" >"$log" 2>&1 &
     until grep -q 'Loaded!' "$log" 2>/dev/null; do kill -0 $! 2>/dev/null || break; sleep 0.05; done
@@ -67,3 +70,21 @@ for signal in TERM INT HUP; do
         exit 1
     fi
 done
+
+# Started to outlive its terminal, it is not stopped by the terminal's closing.
+log=$data/nohup.log
+(trap '' HUP && exec "$runner" --data-dir "$data/stopped" - <<<"wait 600" >"$log" 2>&1) &
+until grep -q 'Loaded!' "$log" 2>/dev/null; do kill -0 $! 2>/dev/null || break; sleep 0.05; done
+kill -HUP $!
+sleep 0.5
+if ! kill -0 $! 2>/dev/null; then
+    echo "SIGHUP ignored at the start: expected the game to go on, but it ended: $(tail -n 5 "$log")"
+    exit 1
+fi
+kill -TERM $!
+wait $!
+status=$?
+if [ $status != 0 ] || ! grep -q 'Saved!' "$log"; then
+    echo "SIGTERM after an ignored SIGHUP: expected status 0 and a save, but got $status: $(tail -n 5 "$log")"
+    exit 1
+fi

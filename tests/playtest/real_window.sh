@@ -54,5 +54,6 @@ play pivot TERM data.s pivot_ate
 play pivot INT data.s
 play classic INT data.s classic_ate
 play classic TERM data.s
-play classic HUP data.s
+# A shell started deaf to SIGHUP starts the game so too, and then the game goes on.
+(($(awk '/^SigIgn:/ { print "0x" $2 }' /proc/$$/status) & 1)) || play classic HUP data.s
 play demo TERM Save/phaseData

@@ -47,6 +47,8 @@ void LESAggregator::OnLoaded() const {
 
 bool LESAggregator::ListsRoundTo(std::vector<const LESAggregator*>& path,
                                  std::unordered_set<const LESAggregator*>& seen) {
+    // A hub that collects what lies below it replaces its list with that at set-up, so what content lists is unused.
+    if (path.back()->m_autoCollectListenersOnInit) return false;
     for (const Handle<LESComponent>& listed : path.back()->onActiveteAddComponentsList) {
         // Listing itself is only a warning when it is added.
         const auto* hub = dynamic_cast<const LESAggregator*>(listed.Get());

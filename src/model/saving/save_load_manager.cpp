@@ -157,11 +157,12 @@ bool SaveLoadManager::Save() {
 
 void SaveLoadManager::DeleteSaves() {
     Oxa::DataUtils::DeleteFile(fileName, kExtension);
-    Prefs::DeleteAll();
-    Prefs::Save();
-    // The flags are read whatever the preferences say, so a fresh game would otherwise replay the old scenery.
+    // The flags are read whatever the preferences say, so a fresh game would otherwise replay the old scenery. They
+    // go before the preferences, as in a game save, so that a kill once these are gone leaves no old flag either.
     FlagsStorage::Clear();
     FlagsStorage::Save();
+    Prefs::DeleteAll();
+    Prefs::Save();
 }
 
 }  // namespace Tarvenhold

@@ -28,12 +28,14 @@ bool IsShopOpen() {
 }  // namespace
 
 bool ShopTutorialTutorialComponent::CanShow() const {
-    return PointingTutorial::CanShow() && (IsShopOpen() || (!RunsHidden() && CanBuyPointedUpgrade()));
+    return PointingTutorial::CanShow() && (IsShopOpen() || (!RunsHidden() && CanBuyAnUpgrade()));
 }
 
-bool ShopTutorialTutorialComponent::CanBuyPointedUpgrade() const {
+bool ShopTutorialTutorialComponent::CanBuyAnUpgrade() {
+    // Any purchase ends the second stage, so the one pointed at need not be the cheapest, as the shop's button
+    // opens for the cheapest.
     const Handle<StatsShopContext> shop = Oxa::ServicesStorage::GetService<StatsShopContext>();
-    return shop && upgradeRow && shop->CanUpgrade(upgradeRow->Context());
+    return shop && shop->HasAnyAffordableUpgrade();
 }
 
 void ShopTutorialTutorialComponent::OnInited() {
@@ -41,8 +43,7 @@ void ShopTutorialTutorialComponent::OnInited() {
     Oxa::ServicesStorage::TryGetService(currencies);
     // The hidden shop is found too, because it hides by its canvas.
     shopButton = Handle(Scenes::Find<UIPStatsShopButton>())->Button();
-    upgradeRow = Handle(Scenes::Find<UIPStatsShopScreen>())->StatItems().ValueOr(StatType::Damage);
-    upgradeButton = upgradeRow->UpgradeButton();
+    upgradeButton = Handle(Scenes::Find<UIPStatsShopScreen>())->StatItems().ValueOr(StatType::Damage)->UpgradeButton();
 
     AddStageWithCondition(&IsShopOpen, {this, &Self::PointAtShop}, {this, &Self::OnShopOpened});
     AddStageWithCondition({this, &Self::IsShoppingOver}, {this, &Self::PointAtUpgrade},

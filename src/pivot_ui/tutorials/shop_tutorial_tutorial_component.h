@@ -9,17 +9,16 @@ class Button;
 
 namespace Tarvenhold {
 class Currencies;
-class UIStatUpgradeItem;
-}  // namespace Tarvenhold
+}
 
 namespace Tarvenhold::Pivot {
 
 /// Points at the shop's button, and then at the damage upgrade until money is spent or the shop is closed.
 class ShopTutorialTutorialComponent final : public PointingTutorial {
 public:
-    /// Its first stage holds the game still for a purchase, and so waits until the player has the money for the
-    /// upgrade it points at, or has opened the shop anyway: the shop's button can be open without the money, as when
-    /// the preferences outlive a lost save. Its second stage points into the shop, and is shown only while that is
+    /// Its first stage holds the game still for a purchase, and so waits until the player has the money for an
+    /// upgrade, or has opened the shop anyway: the shop's button can be open without the money, as when the
+    /// preferences outlive a lost save. Its second stage points into the shop, and is shown only while that is
     /// open, which holds the game still itself and can always be closed.
     bool CanShow() const override;
     /// The second stage ends when money is spent or the shop closes, whether it is seen or not.
@@ -35,12 +34,11 @@ private:
     void PointAtUpgrade();
     void OnCurrencyChange(CurrencyType type, float balance);
     bool IsShoppingOver() const;
-    bool CanBuyPointedUpgrade() const;
+    static bool CanBuyAnUpgrade();
     void StopListening();
 
     engine::Handle<Currencies> currencies;
     engine::Handle<engine::ui::Button> shopButton;
-    engine::Handle<UIStatUpgradeItem> upgradeRow;
     engine::Handle<engine::ui::Button> upgradeButton;
     float prevCurrencyAmount = 0;
     bool moveNext = false;

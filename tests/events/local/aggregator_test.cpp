@@ -160,6 +160,17 @@ TEST(Hub, OneAboveCannotBeTakenInAsAChild) {
             testing::StrEq("Main.yaml:5: hubs in a ring: LESAggregator of Main/A lists LESAggregator of Main/B lists "
                            "LESAggregator of Main/A")));
 
+    // A hub that collects its own listeners sets aside what it lists, so that list makes no ring.
+    {
+        Stage stage(R"(
+- name: A
+  components: [LESAggregator: {m_autoCollectListenersOnInit: true, onActiveteAddComponentsList: ["B:LESAggregator"]}, Probe: {events: [Cue.A]}]
+- {name: B, components: [LESAggregator: {onActiveteAddComponentsList: ["B:Probe", "A:LESAggregator"]}, Probe: {events: [Cue.A]}]}
+)");
+        EXPECT_THAT(stage.TakeLog(), testing::IsEmpty());
+        EXPECT_EQ(stage.Raise(Cue::A, "B"), "B A");
+    }
+
     // Made in play, it is refused with an error line, and raises go on.
     {
         Stage stage(R"(
