@@ -152,10 +152,15 @@ TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
         return StoredObject::Of(record);
     };
     const std::size_t levelRecord = good.find("ShareComponents.LevelSaveData");
+    // A key out of the file is shown as far as its first 200 letters.
+    const std::string longKey = std::string(199, 'x') + std::string(100000, 'y');
+    const std::string shownKey = "\"" + std::string(199, 'x') + "y\"";
+    std::string longKeyLost = withRecords({{longKey, level(3)}});
+    longKeyLost.replace(longKeyLost.find("LevelSaveData"), 13, "LevelSaveDatu");
     const struct {
         const char* damage;
         std::string bytes;
-        const char* warning;
+        std::string warning;
         int level;
         int warnings;
         bool isKeptAside;
@@ -182,6 +187,10 @@ TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
         {"the map's class renamed", replaced("System.Object]\x02", "System.Objekt]\x02"),
          "is damaged, and what lies whole before the damage is kept", 1, 1, true},
         {"the map's keys renamed", replaced("keys", "kets"), "lacks the member keys", 1, 1, true},
+        {"a long key that is not the game's", withRecords({{"PlayerLevel", level(2)}, {longKey, level(3)}}),
+         "under " + shownKey + ", a key that the game never writes; it is left out", 2, 1, true},
+        {"a long key whose record cannot be read", longKeyLost,
+         "The record " + shownKey + " of the save cannot be read", 0, 1, true},
     };
     for (const auto& [damage, bytes, warning, levelAfter, warnings, isKeptAside] : cases) {
         SCOPED_TRACE(damage);

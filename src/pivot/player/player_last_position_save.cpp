@@ -21,7 +21,7 @@ StoredObject PlayerLastPositionSave::GetData() {
 }
 
 void PlayerLastPositionSave::LoadData(const StoredObject& record) {
-    if (const auto position = record.As<Vector3Serializable>()) LastSavedPos = position->ToVector();
+    if (const auto position = RecordOf<Vector3Serializable>(record, SaveKey())) LastSavedPos = position->ToVector();
 }
 
 }  // namespace Tarvenhold::Pivot

@@ -1,5 +1,6 @@
 #include "engine/storage/serializer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/storage/sample_records.h"
@@ -222,6 +223,39 @@ TEST(Serializer, AReadOfRecordsKeepsEachOneThatLiesWholeBeforeACut) {
         }
     }
     EXPECT_EQ(keptBefore, whole.records.size());
+}
+
+TEST(Serializer, AReadOfRecordsLosesOnlyThoseThatReferToAnObjectTheStreamLacks) {
+    RegisterRecords();
+    const Game whole = MakeGame();
+    const std::string bytes = Serialize(whole);
+    // The array of values follows the last key: its type, its own id, which the map cannot do without, and its length.
+    const size_t values = bytes.find("nothing") + std::string("nothing").size();
+    ASSERT_EQ(bytes[values], '\x10');
+    int missing = 0;
+    // From there on, a changed byte of an object's id leaves a reference to an object that is not there.
+    for (size_t i = values + 9; i < bytes.size(); ++i) {
+        for (const int flipped : {0x01, 0x04, 0xff}) {
+            std::string changed = bytes;
+            changed[i] = static_cast<char>(changed[i] ^ flipped);
+            if (FailureOf<Game>(changed).find("is missing") == std::string::npos) continue;
+            SCOPED_TRACE(fmt::format("byte {} ^ {}", i, flipped));
+            ++missing;
+            std::vector<std::string> lost;
+            bool isDamaged = false;
+            const Losses losses{
+                .onLostRecord = [&lost](const std::string& key, const std::string&) { lost.push_back(key); },
+                .onDamage = [&isDamaged](const std::string&) { isDamaged = true; }};
+            const Game read = Deserialize<Game>(changed, losses);
+            EXPECT_TRUE(isDamaged);
+            EXPECT_FALSE(lost.empty());
+            EXPECT_EQ(read.records.size() + lost.size(), whole.records.size());
+            for (const auto& [key, record] : read.records) {
+                EXPECT_EQ(Serialize(record), Serialize(whole.records.ValueOr(key))) << key;
+            }
+        }
+    }
+    EXPECT_GT(missing, 0);
 }
 
 }  // namespace

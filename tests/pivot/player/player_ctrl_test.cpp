@@ -3,6 +3,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/storage/files.h"
+#include "engine/storage/serializer.h"
 #include "model/attack/player_targets_detector.h"
 #include "model/economy/gameplay_resources.h"
 #include "model/required_service.h"
@@ -248,6 +250,24 @@ TEST(Player, StartsAtTheSavedPlaceOnlyOnALaterStageWithGroundThere) {
         arena.LoadStage(1);
         EXPECT_THAT(player.Position(), IsNear({2, 0, 2})) << "a load in place leaves it where it is";
     }
+}
+
+TEST(Player, ASavedPlaceOfAnotherClassIsKeptAsideAndTheSpawnPointUsed) {
+    const test::TemporaryFolder data;
+    std::string bytes;
+    {
+        // Its classes are known once a game has started.
+        const Arena before({}, data.Path());
+        auto save = std::make_shared<SaveLoadManager::SaveData>();
+        save->keyToData["PlayerLastPositionSave"] = StoredObject::Of(LevelSaveData{});
+        bytes = Serialize(save);
+    }
+    Files::Write(data.Path() / "data.s", bytes);
+
+    Arena arena({}, data.Path());
+    EXPECT_THAT(arena.StartPlayer(1, false).Position(), IsNear({}, 0.05F));
+    EXPECT_EQ(arena.Logged("[warning] The save holds a record of another class under \"PlayerLastPositionSave\""), 1);
+    EXPECT_EQ(Files::Read(data.Path() / "data.s.unreadable"), bytes);
 }
 
 TEST(Player, KeepsAModelOfTheSameClassAndReplacesAnother) {

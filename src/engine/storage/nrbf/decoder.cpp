@@ -26,7 +26,7 @@ template <class Kind>
 const Kind& Decoder::ObjectOf(const Value& value, std::string_view wanted) const {
     if (const auto* reference = std::get_if<Reference>(&value)) {
         const auto found = document.objects.find(reference->id);
-        if (found == document.objects.end()) throw StorageError(fmt::format("The stream ends before {}", wanted));
+        if (found == document.objects.end()) throw StorageError(fmt::format("The stream lacks {}", wanted));
         if (const auto* object = std::get_if<Kind>(&found->second)) return *object;
     }
     throw StorageError(fmt::format("The stream holds something else in place of {}", wanted));

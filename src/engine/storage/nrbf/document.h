@@ -98,7 +98,8 @@ inline constexpr int kDeepest = 128;
 Document Read(std::string_view bytes, const Class* expected = nullptr);
 
 /// The same, except that damage past the header ends the reading in place of failing it: the objects read whole
-/// before it are kept, and `damage` tells what it is, or stays empty. A reference may then name a missing object.
+/// before it are kept, and `damage` tells what it is, or stays empty. A reference may then name a missing object,
+/// as it may in a whole stream that lacks one, which is damage too.
 Document ReadUpToDamage(std::string_view bytes, const Class* expected, std::string& damage);
 
 /// Object ids must be positive.

@@ -67,15 +67,16 @@ public:
             for (RecordType record = NextRecord(); record != RecordType::MessageEnd; record = NextRecord()) {
                 if (record != RecordType::Null) ReadObject(record, 0);
             }
+            // A whole stream that names an object it lacks is damaged as one cut short is: only what refers to
+            // that object is lost.
+            if (document.rootId != 0 || !document.objects.empty()) referenced.push_back(document.rootId);
+            for (const int32_t id : referenced) {
+                if (!document.objects.contains(id)) in.Fail(fmt::format("object {} is missing", id));
+            }
         } catch (const StorageError& error) {
             if (!damage) throw;
             *damage = error.what();
             for (const int32_t id : unfinished) document.objects.erase(id);
-            return std::move(document);
-        }
-        if (document.rootId != 0 || !document.objects.empty()) referenced.push_back(document.rootId);
-        for (const int32_t id : referenced) {
-            if (!document.objects.contains(id)) in.Fail(fmt::format("object {} is missing", id));
         }
         return std::move(document);
     }
