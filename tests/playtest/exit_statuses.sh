@@ -7,12 +7,13 @@ echo "layers: []" >"$data/content/project.yaml"
 mkdir "$data/throws" && echo 'editions: {pivot: Main}' >"$data/throws/project.yaml"
 echo '{scene: Main, objects: [{name: Loose, components: [FixedJoint]}]}' >"$data/throws/Main.yaml"
 mkdir "$data/unnamed" && echo '{scene: Main, objects: [{name: Stone, layer: Enemy}]}' >"$data/unnamed/Main.yaml"
-# Content files that are no plain file: a link loop, a dangling link, a pipe, a device.
-for odd in loop dangling pipe device; do mkdir "$data/$odd" && echo "layers: []" >"$data/$odd/project.yaml"; done
+# Content files that are no plain file: a link loop, a dangling link, a pipe, a device; and one that fails to read.
+for odd in loop dangling pipe device failing; do mkdir "$data/$odd" && echo "layers: []" >"$data/$odd/project.yaml"; done
 ln -s B.yaml "$data/loop/A.yaml" && ln -s A.yaml "$data/loop/B.yaml"
 ln -s Gone.yaml "$data/dangling/Ghost.yaml"
 mkfifo "$data/pipe/Pipe.yaml"
 ln -s /dev/null "$data/device/Null.yaml"
+ln -s /proc/self/mem "$data/failing/Memory.yaml"
 mkdir "$data/ring" && echo 'editions: {pivot: Main}' >"$data/ring/project.yaml"
 cat >"$data/ring/Main.yaml" <<'EOF'
 scene: Main
@@ -44,6 +45,7 @@ expect 2 "$data/loop/A.yaml: the file cannot be read: Too many levels of symboli
 expect 2 "$data/dangling/Ghost.yaml: the link leads to no file" "" --content "$data/dangling"
 expect 2 "$data/pipe/Pipe.yaml: not a plain file" "" --content "$data/pipe"
 expect 2 "$data/device/Null.yaml: not a plain file" "" --content "$data/device"
+expect 2 "$data/failing/Memory.yaml: the file cannot be read" "" --content "$data/failing"
 expect 2 'Main.yaml:1: there is no template "Phaser" with a PhaserObj' "wait 1" --content "$data/unphased"
 expect 2 "Main.yaml:3: hubs in a ring: LESAggregator of Main/A lists LESAggregator of Main/B" "" --content "$data/ring"
 

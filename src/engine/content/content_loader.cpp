@@ -1,8 +1,9 @@
 #include "engine/content/content_loader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <array>
+#include <cstdio>
+#include <memory>
 
 #include "engine/content/references.h"
 #include "engine/core/text.h"
@@ -31,11 +32,19 @@ struct Project {
 };
 
 std::string ReadWhole(const fs::path& path) {
-    const std::ifstream file(path, std::ios::binary);
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    const std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
     if (!file) throw ContentError(path.string() + ": the file cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    // Read by hand, as a stream takes a failed read for the end and would pass a file cut short as whole.
+    std::string text;
+    std::array<char, 1 << 16> buffer;
+    for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0;) {
+        text.append(buffer.data(), read);
+    }
+    if (std::ferror(file.get())) throw ContentError(path.string() + ": the file cannot be read");
+    return text;
 }
 
 /// Content is read from plain files only: a pipe or a device could block the start or feed it anything.

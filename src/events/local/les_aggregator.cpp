@@ -1,5 +1,6 @@
 #include "events/local/les_aggregator.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -37,29 +38,39 @@ void LESAggregator::Initialize() {
 
 void LESAggregator::OnLoaded() const {
     // A ring written in content is a mistake to stop the start on; one that only play makes is refused by `Refuses`.
-    std::vector<const LESAggregator*> path{this};
-    std::unordered_set<const LESAggregator*> seen{this};
-    if (!ListsRoundTo(path, seen)) return;
-    std::string ring;
-    for (const LESAggregator* hub : path) ring += hub->Describe() + " lists ";
-    throw std::runtime_error("hubs in a ring: " + ring + Describe());
-}
-
-bool LESAggregator::ListsRoundTo(std::vector<const LESAggregator*>& path,
-                                 std::unordered_set<const LESAggregator*>& seen) {
-    // A hub that collects what lies below it replaces its list with that at set-up, so what content lists is unused.
-    if (path.back()->m_autoCollectListenersOnInit) return false;
-    for (const Handle<LESComponent>& listed : path.back()->onActiveteAddComponentsList) {
+    // A walk without recursion, as lists can chain many thousand hubs, and each hub is walked once in all: one whose
+    // lists all end is marked, and later walks stop there.
+    struct Visit {
+        const LESAggregator* hub;
+        std::size_t next = 0;
+    };
+    std::vector<Visit> path{{this}};
+    std::unordered_set<const LESAggregator*> onPath{this};
+    while (!path.empty()) {
+        Visit& visit = path.back();
+        const LESComponentList& listed = visit.hub->onActiveteAddComponentsList;
+        // A hub that collects what lies below it replaces its list with that at set-up, so what content lists is
+        // unused.
+        const std::size_t count = visit.hub->m_autoCollectListenersOnInit ? 0 : listed.size();
+        if (visit.next == count) {
+            visit.hub->leadsToNoRing = true;
+            onPath.erase(visit.hub);
+            path.pop_back();
+            continue;
+        }
         // Listing itself is only a warning when it is added.
-        const auto* hub = dynamic_cast<const LESAggregator*>(listed.Get());
-        if (!hub || hub == path.back()) continue;
-        if (hub == path.front()) return true;
-        if (!seen.insert(hub).second) continue;
-        path.push_back(hub);
-        if (ListsRoundTo(path, seen)) return true;
-        path.pop_back();
+        const auto* hub = dynamic_cast<const LESAggregator*>(listed[visit.next++].Get());
+        if (!hub || hub == visit.hub || hub->leadsToNoRing) continue;
+        if (onPath.insert(hub).second) {
+            path.push_back({hub});
+            continue;
+        }
+        std::string ring;
+        for (auto on = std::ranges::find(path, hub, &Visit::hub); on != path.end(); ++on) {
+            ring += on->hub->Describe() + " lists ";
+        }
+        throw std::runtime_error("hubs in a ring: " + ring + hub->Describe());
     }
-    return false;
 }
 
 void LESAggregator::InitializeInternal() {

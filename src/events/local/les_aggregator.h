@@ -1,7 +1,6 @@
 #pragma once
 
 #include <unordered_map>
-#include <unordered_set>
 
 #include "events/local/channels_module.h"
 #include "events/local/les_code_events_aggregator_base.h"
@@ -98,8 +97,6 @@ private:
     void OnAddComponent(ILESComponent& component) override;
     void OnRemoveComponent(ILESComponent& component) override;
 
-    /// Whether the lists lead from `path.back()` to `path.front()`; `path` then holds the way round.
-    static bool ListsRoundTo(std::vector<const LESAggregator*>& path, std::unordered_set<const LESAggregator*>& seen);
     void InitializeInternal();
     void Collect(bool addComponentsAndSubscribe);
     void AddMissingComponents();
@@ -131,6 +128,8 @@ private:
     /// Set only after joining the channels, unlike `IsActiveAndEnabled`.
     bool isEnabled = false;
     bool isInited = false;
+    /// Found at start-up to lead to no ring, so that the hubs it lists are not walked again.
+    mutable bool leadsToNoRing = false;
 
     std::vector<engine::Handle<LESEventsChannel>> channels;
     /// Added at initialisation. Collecting replaces it.

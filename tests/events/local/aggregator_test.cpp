@@ -145,6 +145,27 @@ TEST(Hub, RefusesNothingItselfAndRepeats) {
     EXPECT_EQ(hub.ComponentsCount(), 3);
 }
 
+TEST(Hub, ALongChainInContentIsCheckedForRingsInLinearTime) {
+    // Each hub lists the next, as a content file could for many thousand.
+    constexpr int kHubs = 20000;
+    std::string objects;
+    for (int i = 0; i < kHubs; ++i) {
+        const std::string next = i + 1 < kHubs ? fmt::format("\"H{}:LESAggregator\"", i + 1) : "";
+        objects += fmt::format("- {{name: H{}, components: [LESAggregator: {{onActiveteAddComponentsList: [{}]}}]}}\n",
+                               i, next);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Stage stage(objects);
+    EXPECT_THAT(stage.Log(), testing::IsEmpty());
+    // A search from every hub takes about 45 s here; the sanitizers slow the linear one to about 20.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr auto kPatience = std::chrono::seconds(120);
+#else
+    constexpr auto kPatience = std::chrono::seconds(30);
+#endif
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
+}
+
 TEST(Hub, OneAboveCannotBeTakenInAsAChild) {
     // Written in content, a ring stops the start.
     EXPECT_THAT(
