@@ -223,6 +223,33 @@ TEST_F(ClassicPlayer, NothingDrawnAlongTheLandsFencesAndWoodsStandsWhereTheCreat
     EXPECT_EQ(reached, 0) << "such as at " << testing::PrintToString(first);
 }
 
+TEST_F(ClassicPlayer, AGatesPostsStandNoNearerTheCreatureBesideThemThanTheFenceDoes) {
+    // A creature pressed against the fence beside a gate once sank into the post, which stood out of the fence. Beside
+    // the gap, along the fence, the posts' shafts keep out of the drawn body's reach as the fence does; their caps
+    // stand above the body, and what faces the gap is passed by anything that goes through it.
+    constexpr float kFenceEnd = 2;
+    constexpr float kCap = 1.9F;
+    constexpr float kCell = 0.1F;
+    Launch();
+    const Node& jelly = *Player().GetNode().FindDescendant("Jelly");
+    const float body =
+        jelly.GetComponent<MeshRenderer>()->SharedMesh()->Model().bounds.extents.x * jelly.LocalScale().x;
+    const NavigationMesh& walkable = *Static<NavigationWorld>().Mesh();
+    int checked = 0;
+    for (const Gate* gate : Scenes::FindAll<Gate>()) {
+        const Node& posts = *gate->GetNode().FindDescendant("Posts");
+        for (const MeshVertex& vertex : posts.GetComponent<MeshRenderer>()->SharedMesh()->Model().vertices) {
+            if (vertex.position.y < 0.1F || vertex.position.y >= kCap || std::abs(vertex.position.x) < kFenceEnd)
+                continue;
+            ++checked;
+            const Vec3 at = posts.WorldPose().TransformPoint(vertex.position);
+            EXPECT_FALSE(walkable.Nearest({at.x, 0, at.z}, body - kCell))
+                << "the post of " << gate->GetNode().Name() << " at " << testing::PrintToString(vertex.position);
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(ClassicPlayer, SteeredSlantwiseIntoAnOpenGatesPostFromEitherSideItGoesRoundIt) {
     // Where the fence's end meets the gap, the mesh's outline once kept a small corner that held whatever pressed
     // into it slantwise. Across the gap from a start by each post, and at the speeds that the shop and a boost give.

@@ -121,6 +121,23 @@ TEST(Movement, TheCreatureSlidesAlongWallsRoundPostsAndThroughTheDoorAtEverySize
     }
 }
 
+TEST(Movement, APensDoorPostsStandBesideItsDoorwayNotInIt) {
+    // The doorway is as wide as the bar that shuts it. A post drawn in it once had a creature that went through the
+    // open door sink into the post; the leaves, hinged at the posts' faces, are drawn apart from the pen.
+    Arena arena;
+    Oxa::ServicesStorage::Register<InteractiveObjectsManager>(MakeSaved<InteractiveObjectsManager>());
+    Node& pen = arena.Spawn("pivot/interactive/gates/KeyPen");
+    const Node& door = arena.Find("Gate");
+    const float doorway = arena.Find("Bar").GetComponent<BoxCollider>()->Size().x / 2;
+    int beside = 0;
+    for (const MeshVertex& vertex : pen.GetComponent<MeshRenderer>()->SharedMesh()->Model().vertices) {
+        if (vertex.position.y < 0.1F || std::abs(vertex.position.z - door.LocalPosition().z) > 0.5F) continue;
+        ++beside;
+        EXPECT_GE(std::abs(vertex.position.x), doorway - 0.01F) << testing::PrintToString(vertex.position);
+    }
+    EXPECT_GT(beside, 0);
+}
+
 TEST(Movement, EveryStagesWallsKeepTheCreaturesBodyOffWhatIsDrawnAlongThemAtItsLargest) {
     // The body is drawn larger than the sphere that it collides with, so a wall's solid face stands that much in
     // front of the boulders, fences or kerbs drawn along it. Rage makes the largest size larger still.
