@@ -65,10 +65,17 @@ std::optional<Value> ValueOf(std::string_view quotedKey, std::string_view json) 
 }
 
 /// Whatever of the text can be read. A value that cannot, or is of any other kind, is left out with a warning, and
-/// marks it damaged.
-Values FromJson(std::string_view text, bool& isDamaged) {
+/// marks it damaged; so does damage around the values, of which those that lie whole before it are kept.
+Values FromJson(const std::filesystem::path& path, std::string_view text, bool& isDamaged) {
     Values values;
-    for (const auto& [quotedKey, json] : Json::Members(text)) {
+    std::string damage;
+    const std::vector<Json::Member> members = Json::Members(text, &damage);
+    if (!damage.empty()) {
+        Log::Warning("The preferences in {} are damaged, and those that lie whole before the damage are kept. {}",
+                     path.string(), damage);
+        isDamaged = true;
+    }
+    for (const auto& [quotedKey, json] : members) {
         Json key;
         try {
             key = Json::Parse(quotedKey);
@@ -163,7 +170,7 @@ private:
         try {
             file = SaveFiles::Read(path);
             bool isDamaged = false;
-            if (file) values = FromJson(*file, isDamaged);
+            if (file) values = FromJson(path, *file, isDamaged);
             if (!isDamaged) return;
             SaveFiles::KeepCopyAside(path, *file);
             // The next commit writes what could be read.
