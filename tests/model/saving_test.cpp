@@ -152,6 +152,9 @@ TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
         return StoredObject::Of(record);
     };
     const std::size_t levelRecord = good.find("ShareComponents.LevelSaveData");
+    const std::string longKey(100'000, 'k');
+    std::string lostUnderALongKey = withRecords({{longKey, level(3)}});
+    lostUnderALongKey.replace(lostUnderALongKey.find("LevelSaveData"), 13, "LevelSaveDatu");
     const struct {
         const char* damage;
         std::string bytes;
@@ -182,6 +185,10 @@ TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
         {"the map's class renamed", replaced("System.Object]\x02", "System.Objekt]\x02"),
          "is damaged, and what lies whole before the damage is kept", 1, 1, true},
         {"the map's keys renamed", replaced("keys", "kets"), "lacks the member keys", 1, 1, true},
+        // Logged short, as every value out of a file is.
+        {"a long key that is not the game's", withRecords({{"PlayerLevel", level(2)}, {longKey, level(3)}}),
+         "a key that the game never writes; it is left out", 2, 1, true},
+        {"a record that cannot be read under a long key", lostUnderALongKey, "[warning] The record \"kkk", 0, 1, true},
     };
     for (const auto& [damage, bytes, warning, levelAfter, warnings, isKeptAside] : cases) {
         SCOPED_TRACE(damage);
@@ -192,6 +199,7 @@ TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
         EXPECT_EQ(MakeSaved<TestLevel>()->Level(), levelAfter);
         EXPECT_EQ(app->Logged(warning), 1);
         EXPECT_EQ(app->Logged("[warning]"), warnings);
+        for (const std::string& line : app->Log()) EXPECT_LT(line.size(), 400U);
         EXPECT_EQ(Files::Read(folder.Path() / "data.s.unreadable"), isKeptAside ? std::optional(bytes) : std::nullopt);
         EXPECT_EQ(Files::Read(folder.Path() / "data.s"), bytes) << "it stays until a save replaces it";
     }

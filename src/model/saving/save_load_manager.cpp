@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/save_files.h"
@@ -89,11 +90,11 @@ void SaveLoadManager::MendStrayKeys() {
         }
         if (record && lacking.size() == 1 && std::ranges::count_if(strays, isLikeIt) == 1) {
             Log::Warning("The save holds a record under {}, a key that the game never writes; it is taken for {}",
-                         Json::Quote(key), Json::Quote(lacking.front()->key));
+                         Printable(Json::Quote(key)), Json::Quote(lacking.front()->key));
             records[lacking.front()->key] = record;
         } else {
             Log::Warning("The save holds a record under {}, a key that the game never writes; it is left out",
-                         Json::Quote(key));
+                         Printable(Json::Quote(key)));
         }
     }
     if (!strays.empty()) KeepFileAside();

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/app.h"
 #include "engine/storage/base64.h"
 #include "engine/storage/files.h"
@@ -38,7 +39,8 @@ void detail::Read(std::string_view fileName, std::string_view fileExtention,
 }
 
 void detail::WarnOfLostRecord(const std::string& key, const std::string& why) {
-    Log::Warning("The record {} of the save cannot be read, and its owner starts afresh: {}", Json::Quote(key), why);
+    Log::Warning("The record {} of the save cannot be read, and its owner starts afresh: {}",
+                 Printable(Json::Quote(key)), why);
 }
 
 void detail::WarnOfDamage(std::string_view fileName, std::string_view fileExtention, const std::string& why) {
