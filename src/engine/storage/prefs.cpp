@@ -65,7 +65,8 @@ std::optional<Value> ValueOf(std::string_view quotedKey, std::string_view json) 
 }
 
 /// Whatever of the text can be read. A value that cannot, or is of any other kind, is left out with a warning, and
-/// marks it damaged; so does damage around the values, of which those that lie whole before it are kept.
+/// marks it damaged; so does a name given twice, and damage around the values, of which those that lie whole before it
+/// are kept.
 Values FromJson(const std::filesystem::path& path, std::string_view text, bool& isDamaged) {
     Values values;
     std::string damage;
@@ -88,6 +89,11 @@ Values FromJson(const std::filesystem::path& path, std::string_view text, bool& 
         if (!value) {
             isDamaged = true;
             continue;
+        }
+        // The game writes each name once; the value that an earlier one held is kept only in the copy.
+        if (values.contains(key.Text())) {
+            Log::Warning("The preference {} is there twice, and only its last value is kept.", Printable(quotedKey));
+            isDamaged = true;
         }
         Entry& entry = values[key.Text()];
         entry.value = std::move(*value);

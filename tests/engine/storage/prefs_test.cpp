@@ -150,6 +150,18 @@ TEST_F(PrefsTest, ANameThatCannotBeReadLosesOnlyItsValue) {
     EXPECT_EQ(app.Logged("[warning] A preference named \"b?\" cannot be read"), 1);
 }
 
+TEST_F(PrefsTest, ANameGivenTwiceKeepsItsLastValueAndTheFile) {
+    const std::string text = R"({"a": 1, "b": 2, "a": 3})";
+    Files::Write(file, text);
+    {
+        TestApp app(setup);
+        EXPECT_EQ(Prefs::GetInt("a"), 3);
+        EXPECT_EQ(Prefs::GetInt("b"), 2);
+        EXPECT_EQ(app.Logged("[warning] The preference \"a\" is there twice"), 1);
+    }
+    EXPECT_EQ(Files::Read(folder.Path() / "prefs.json.unreadable"), text) << "the value that is not kept is";
+}
+
 TEST_F(PrefsTest, ALargeValueIsLoggedShortAndCostsLittleToLeaveOut) {
     std::string nested(31, '[');
     for (int i = 0; i < 200'000; ++i) nested += "1,";
