@@ -20,11 +20,23 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<Json::Member> members;
+    bool isWhole = true;
     try {
         members = Json::Members(text);
     } catch (const engine::StorageError&) {
-        members.clear();
+        isWhole = false;
     }
+    // Read leniently, a whole object gives the same members and no damage, and a damaged one those before the damage.
+    std::string damage;
+    std::vector<Json::Member> lenient;
+    try {
+        lenient = Json::Members(text, &damage);
+    } catch (const engine::StorageError&) {
+        if (isWhole) std::abort();
+    }
+    if (isWhole ? !damage.empty() : !lenient.empty() && damage.empty()) std::abort();
+    if (isWhole && lenient.size() != members.size()) std::abort();
+    if (!isWhole) members = lenient;
     // Each member read on its own gives what the whole text gives, wherever the whole can be read.
     std::map<std::string, std::string> byName;
     for (const auto& [key, value] : members) {

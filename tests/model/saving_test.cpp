@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/storage/files.h"
+#include "engine/storage/nrbf/document.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/serializer.h"
 #include "events/event_aggregator.h"
@@ -116,11 +117,25 @@ TEST_F(SavingTest, AFailedSaveWarnsAndDoesNotClaimSuccess) {
 }
 
 TEST_F(SavingTest, ADamagedFileStartsAnEmptyGame) {
-    std::ofstream(folder.Path() / "data.s") << "not a save";
     Launch();
-    EXPECT_EQ(app->Logged("LoadFromFile exeption"), 1);
-    EXPECT_EQ(app->Logged("Loaded!"), 1);
-    EXPECT_EQ(MakeSaved<TestLevel>()->Level(), 0);
+    MakeSaved<TestLevel>()->AddExp(15);
+    app->saves->Save();
+    // The records' map, of a class with a long name and no values.
+    nrbf::Document document = nrbf::Read(Files::Read(folder.Path() / "data.s").value());
+    for (auto& [id, object] : document.objects) {
+        auto* map = std::get_if<nrbf::Instance>(&object);
+        if (!map || map->values.size() != 2 || map->type->members[0].name != "keys") continue;
+        map->type = std::make_shared<nrbf::Class>(nrbf::Class{std::string(100'000, 'M'), {map->type->members[0]}});
+        map->values.pop_back();
+    }
+    for (const std::string& damaged : {std::string("not a save"), nrbf::Write(document)}) {
+        Files::Write(folder.Path() / "data.s", damaged);
+        Launch();
+        EXPECT_EQ(app->Logged("LoadFromFile exeption"), 1);
+        EXPECT_EQ(app->Logged("Loaded!"), 1);
+        EXPECT_EQ(MakeSaved<TestLevel>()->Level(), 0);
+        for (const std::string& line : app->Log()) EXPECT_LT(line.size(), 400U) << "values are logged short";
+    }
 }
 
 TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
@@ -201,6 +216,7 @@ TEST_F(SavingTest, EachRecordIsReadOnItsOwn) {
         EXPECT_EQ(MakeSaved<TestLevel>()->Level(), levelAfter);
         EXPECT_EQ(app->Logged(warning), 1);
         EXPECT_EQ(app->Logged("[warning]"), warnings);
+        for (const std::string& line : app->Log()) EXPECT_LT(line.size(), 400U);
         EXPECT_EQ(Files::Read(folder.Path() / "data.s.unreadable"), isKeptAside ? std::optional(bytes) : std::nullopt);
         EXPECT_EQ(Files::Read(folder.Path() / "data.s"), bytes) << "it stays until a save replaces it";
     }

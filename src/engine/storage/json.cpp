@@ -58,25 +58,31 @@ public:
     // As for the parser, the text ends at its first zero byte, as a crash can leave a file padded with them.
     explicit Outline(std::string_view text) : text(text.substr(0, text.find('\0'))) {}
 
-    std::vector<Json::Member> Members() {
+    std::vector<Json::Member> Members(std::string* damage) {
         std::vector<Json::Member> members;
-        // As the parser does, an editor's byte-order mark is let pass.
-        if (text.starts_with("\xEF\xBB\xBF")) at = 3;
-        Expect('{');
-        if (!Take('}')) {
-            do {
+        try {
+            // As the parser does, an editor's byte-order mark is let pass.
+            if (text.starts_with("\xEF\xBB\xBF")) at = 3;
+            Expect('{');
+            for (bool isLast = Take('}'); !isLast;) {
                 SkipSpace();
                 const size_t start = at;
                 if (at == text.size() || text[at] != '"') Fail();
                 SkipString();
                 const std::string_view key = text.substr(start, at - start);
                 Expect(':');
-                members.push_back({key, Value()});
-            } while (Take(','));
-            Expect('}');
+                const std::string_view value = Value();
+                // Only what follows a value tells that it is whole: a cut can fall inside a number.
+                isLast = !Take(',');
+                if (isLast) Expect('}');
+                members.push_back({key, value});
+            }
+            SkipSpace();
+            if (at != text.size()) Fail();
+        } catch (const StorageError& error) {
+            if (!damage || members.empty()) throw;
+            *damage = error.what();
         }
-        SkipSpace();
-        if (at != text.size()) Fail();
         return members;
     }
 
@@ -147,8 +153,8 @@ private:
 
 }  // namespace
 
-std::vector<Json::Member> Json::Members(std::string_view text) {
-    return Outline(text).Members();
+std::vector<Json::Member> Json::Members(std::string_view text, std::string* damage) {
+    return Outline(text).Members(damage);
 }
 
 const std::string& Json::Text() const {

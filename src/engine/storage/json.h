@@ -25,7 +25,9 @@ public:
     };
     /// The members of an object in the order of the text, without reading their names or values, so that one that
     /// cannot be read costs only itself, and a large one no memory. Throws StorageError when the text is no object.
-    static std::vector<Member> Members(std::string_view text);
+    /// With `damage`, an object that is damaged or cut short after one or more whole members gives those, each ended by
+    /// its comma or the closing brace, and `damage` says where; it throws only when none is whole.
+    static std::vector<Member> Members(std::string_view text, std::string* damage = nullptr);
     /// The text as a JSON string literal.
     static std::string Quote(std::string_view text);
 

@@ -65,10 +65,18 @@ std::optional<Value> ValueOf(std::string_view quotedKey, std::string_view json) 
 }
 
 /// Whatever of the text can be read. A value that cannot, or is of any other kind, is left out with a warning, and
-/// marks it damaged.
-Values FromJson(std::string_view text, bool& isDamaged) {
+/// marks it damaged; so does a name given twice, and damage around the values, of which those that lie whole before it
+/// are kept.
+Values FromJson(const std::filesystem::path& path, std::string_view text, bool& isDamaged) {
     Values values;
-    for (const auto& [quotedKey, json] : Json::Members(text)) {
+    std::string damage;
+    const std::vector<Json::Member> members = Json::Members(text, &damage);
+    if (!damage.empty()) {
+        Log::Warning("The preferences in {} are damaged, and those that lie whole before the damage are kept. {}",
+                     path.string(), damage);
+        isDamaged = true;
+    }
+    for (const auto& [quotedKey, json] : members) {
         Json key;
         try {
             key = Json::Parse(quotedKey);
@@ -81,6 +89,11 @@ Values FromJson(std::string_view text, bool& isDamaged) {
         if (!value) {
             isDamaged = true;
             continue;
+        }
+        // The game writes each name once; the value that an earlier one held is kept only in the copy.
+        if (values.contains(key.Text())) {
+            Log::Warning("The preference {} is there twice, and only its last value is kept.", Printable(quotedKey));
+            isDamaged = true;
         }
         Entry& entry = values[key.Text()];
         entry.value = std::move(*value);
@@ -163,7 +176,7 @@ private:
         try {
             file = SaveFiles::Read(path);
             bool isDamaged = false;
-            if (file) values = FromJson(*file, isDamaged);
+            if (file) values = FromJson(path, *file, isDamaged);
             if (!isDamaged) return;
             SaveFiles::KeepCopyAside(path, *file);
             // The next commit writes what could be read.

@@ -85,12 +85,36 @@ TEST_F(PrefsTest, ASteadyCommitAllocatesNothingAndWritesTheSameText) {
 }
 
 TEST_F(PrefsTest, ADamagedFileGivesAWarningAndDefaultsAndIsKept) {
-    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]"}) {
+    // Nothing whole before the damage.
+    for (const char* damaged : {"", R"({"a": 1)", R"({"a": 1 "b": 2})", "[1]"}) {
         Files::Write(file, damaged);
         TestApp app(setup);
         EXPECT_EQ(Prefs::GetInt("a", 5), 5);
         EXPECT_EQ(app.Logged("[warning] The preferences"), 1);
         EXPECT_EQ(Files::Read(folder.Path() / "prefs.json.unreadable"), damaged);
+    }
+}
+
+TEST_F(PrefsTest, ADamagedFileKeepsEveryPreferenceWholeBeforeTheDamageAndIsKept) {
+    // Each member is whole once its comma or the closing brace follows it: a cut can fall inside a number.
+    const std::string_view before = R"({"a": 1, "b": "x")";
+    for (const std::string_view after :
+         std::initializer_list<std::string_view>{R"(, "c": 12)", R"(, "c)", ", ", ",}", R"(, "c": 1 2})", "} x",
+                                                 R"(}{"c": 1})", std::string_view(", \"c\": \"x\0y\"}", 13)}) {
+        const std::string text = std::string(before) + std::string(after);
+        SCOPED_TRACE(text);
+        Files::Write(file, text);
+        {
+            TestApp app(setup);
+            EXPECT_EQ(Prefs::GetInt("a"), 1);
+            EXPECT_EQ(Prefs::GetString("b"), "x");
+            EXPECT_FALSE(Prefs::HasKey("c"));
+            EXPECT_EQ(app.Logged("[warning] The preferences in " + file.string() + " are damaged"), 1);
+            EXPECT_EQ(app.Logged("[warning]"), 1);
+        }
+        EXPECT_EQ(Files::Read(folder.Path() / "prefs.json.unreadable"), text);
+        EXPECT_EQ(OnDisk(), "{\n  \"a\": 1,\n  \"b\": \"x\"\n}\n") << "what was read is written";
+        std::filesystem::remove(folder.Path() / "prefs.json.unreadable");
     }
 }
 
@@ -124,6 +148,18 @@ TEST_F(PrefsTest, ANameThatCannotBeReadLosesOnlyItsValue) {
     TestApp app(setup);
     EXPECT_EQ(Prefs::GetInt("a") + Prefs::GetInt("c"), 4);
     EXPECT_EQ(app.Logged("[warning] A preference named \"b?\" cannot be read"), 1);
+}
+
+TEST_F(PrefsTest, ANameGivenTwiceKeepsItsLastValueAndTheFile) {
+    const std::string text = R"({"a": 1, "b": 2, "a": 3})";
+    Files::Write(file, text);
+    {
+        TestApp app(setup);
+        EXPECT_EQ(Prefs::GetInt("a"), 3);
+        EXPECT_EQ(Prefs::GetInt("b"), 2);
+        EXPECT_EQ(app.Logged("[warning] The preference \"a\" is there twice"), 1);
+    }
+    EXPECT_EQ(Files::Read(folder.Path() / "prefs.json.unreadable"), text) << "the value that is not kept is";
 }
 
 TEST_F(PrefsTest, ALargeValueIsLoggedShortAndCostsLittleToLeaveOut) {

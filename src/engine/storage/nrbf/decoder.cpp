@@ -122,7 +122,7 @@ const Value& Decoder::MemberOf(const Instance& instance, std::string_view name) 
     const std::vector<Member>& members = instance.type->members;
     const auto found = std::ranges::find(members, name, &Member::name);
     if (found == members.end()) {
-        throw StorageError(fmt::format("The stream's {} lacks the member {}", instance.type->name, name));
+        throw StorageError(fmt::format("The stream's {} lacks the member {}", Printable(instance.type->name), name));
     }
     return instance.values[static_cast<size_t>(found - members.begin())];
 }
