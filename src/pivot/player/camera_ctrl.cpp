@@ -22,6 +22,10 @@ constexpr float kRageTransitionSeconds = 1;
 
 void CameraCtrl::OnCreate() {
     Oxa::ServicesStorage::Register<CameraCtrl>(this);
+    if (doManualUpdate && !cameraBrain) {
+        Log::Error("The camera controller {} has no camera brain to update, so its view stands still",
+                   GetNode().Name());
+    }
 }
 
 void CameraCtrl::OnEnable() {
@@ -34,7 +38,7 @@ void CameraCtrl::OnDisable() {
 }
 
 void CameraCtrl::OnFixedUpdate() {
-    if (doManualUpdate) cameraBrain->ManualUpdate();
+    if (doManualUpdate && cameraBrain) cameraBrain->ManualUpdate();
 }
 
 void CameraCtrl::SetupTargeting(Node* target, bool useLookAt) {

@@ -234,7 +234,7 @@ TEST(CameraCtrl, EasesToAStateAndRageReturnsToWhatItFound) {
 }
 
 TEST(CameraCtrl, TheViewBoundsReachAsFarAsTheGroundThatIsSeen) {
-    Arena arena(Arena::Files{{"BlindRig.yaml", "components: [CameraCtrl]"}});
+    Arena arena(Arena::Files{{"BlindRig.yaml", "components: [CameraCtrl: {doManualUpdate: true}]"}});
     arena.StartPlayer();
     const QuadShapeBounds seen = RequiredService<CameraCtrl>().GetViewBounds(0);
     EXPECT_TRUE(seen.IsInsideShape(Vec3(0, 0, 0)));
@@ -248,6 +248,10 @@ TEST(CameraCtrl, TheViewBoundsReachAsFarAsTheGroundThatIsSeen) {
     const QuadShapeBounds blind = arena.Spawn("BlindRig").GetComponent<CameraCtrl>()->GetViewBounds(0);
     EXPECT_FALSE(blind.IsInsideShape(Vec3(0, 0, 0))) << "a rig without a camera sees nothing";
     EXPECT_EQ(arena.Logged("has no camera brain with a camera"), 1);
+    // Told once, and not again at every step.
+    arena.RunSeconds(1);
+    EXPECT_EQ(arena.Logged("has no camera brain to update"), 1);
+    EXPECT_EQ(arena.Logged("[exception]"), 0);
 }
 
 TEST(BoneCulling, BonesMoveOnlyNearAndInView) {
