@@ -19,7 +19,7 @@ play 21
 shot $data/city.png
 STEPS
 play classic <<STEPS
-play 70
+play 74
 shot $data/classic.png
 STEPS
 
