@@ -29,6 +29,7 @@
 #include "model/legs/venom_tumor.h"
 #include "model/legs/venome_model_ctrl.h"
 #include "model/legs/venome_tentacle.h"
+#include "model/saving/save_claim.h"
 #include "model/shop/button_style.h"
 #include "model/shop/stats_shop_context.h"
 #include "model/shop/ui_stat_upgrade_item.h"
@@ -61,6 +62,7 @@ void RegisterModelTypes(engine::TypeRegistry& types) {
     types.Add<FixedJointLinker>();
     types.Add<FlagsStorageComponent>();
     types.Add<ModelSkinEventsComponent>();
+    types.Add<SaveClaim>();
     types.Add<PlayerTargetsDetector>();
     types.Add<PlayerTentacle>();
     types.Add<SpreadItem>();

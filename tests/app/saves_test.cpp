@@ -202,21 +202,11 @@ TEST(Saves, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
                 if (!isRetried) {
                     EXPECT_EQ(Files::Read(file), before) << "it is not written over";
                 }
-                // Nor are the other files of the save, once the records could not be read. Before that the run has
-                // only told the analytics of the last one, and dropped its timers.
+                // Nor are the other files of the save, which wait for the records to be read.
                 if (name == std::string_view("data.s") && !isRetried) {
-                    const auto progressOf = [](const fs::path& folder) {
-                        std::string text = Files::Read(folder / "prefs.json").value();
-                        std::erase_if(text, [](char c) { return c == ','; });
-                        std::string progress;
-                        for (const auto line : std::views::split(text, '\n')) {
-                            const std::string_view entry(line.begin(), line.end());
-                            if (entry.find("SessionDurationValue") == std::string_view::npos)
-                                progress += fmt::format("{}\n", entry);
-                        }
-                        return std::tuple(progress, Files::Read(folder / "VisualFlags.s"));
-                    };
-                    EXPECT_EQ(progressOf(folder.Path()), progressOf(sound.Path()));
+                    for (const char* part : {"prefs.json", "VisualFlags.s"}) {
+                        EXPECT_EQ(Files::Read(folder.Path() / part), Files::Read(sound.Path() / part)) << part;
+                    }
                     EXPECT_EQ(game.Logged(", nor over prefs.json and VisualFlags.s until the game starts again"), 1);
                 }
                 EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));

@@ -18,10 +18,16 @@ struct Unread {
     std::vector<fs::path> paths;
     /// Each file with the one whose save it is part of.
     std::vector<std::pair<fs::path, fs::path>> parts;
+    /// Files that this run is going to read and has not tried yet.
+    std::vector<fs::path> awaited;
 };
 
 bool IsUnread(const fs::path& path) {
     return std::ranges::find(Static<Unread>().paths, path) != Static<Unread>().paths.end();
+}
+
+bool IsAwaited(const fs::path& path) {
+    return std::ranges::find(Static<Unread>().awaited, path) != Static<Unread>().awaited.end();
 }
 
 /// ", nor over a and b", or nothing.
@@ -39,8 +45,8 @@ std::string NorOverParts(const fs::path& main) {
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
-    // Made before the reader's own state, so that it is still there for the reader's last write.
-    Static<Unread>();
+    // Made here at the latest, before the reader's own state, so that it is still there for the reader's last write.
+    std::erase(Static<Unread>().awaited, path);
     try {
         return Files::Read(path);
     } catch (const ReadError& error) {
@@ -55,13 +61,18 @@ std::optional<std::string> Read(const fs::path& path) {
 
 bool MayWrite(const fs::path& path) {
     if (IsUnread(path)) return false;
-    return std::ranges::none_of(Static<Unread>().parts,
-                                [&path](const auto& part) { return part.first == path && IsUnread(part.second); });
+    return std::ranges::none_of(Static<Unread>().parts, [&path](const auto& part) {
+        return part.first == path && (IsUnread(part.second) || IsAwaited(part.second));
+    });
 }
 
 void GoesWith(const fs::path& file, const fs::path& main) {
     std::vector<std::pair<fs::path, fs::path>>& parts = Static<Unread>().parts;
     if (std::ranges::find(parts, std::pair(file, main)) == parts.end()) parts.emplace_back(file, main);
+}
+
+void WillRead(const fs::path& main) {
+    if (!IsAwaited(main)) Static<Unread>().awaited.push_back(main);
 }
 
 void KeepCopyAside(const fs::path& path, std::string_view bytes) {

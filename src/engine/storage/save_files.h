@@ -22,6 +22,10 @@ bool MayWrite(const std::filesystem::path& path);
 /// is read.
 void GoesWith(const std::filesystem::path& file, const std::filesystem::path& main);
 
+/// Tells that this run is going to read `main`: until it has tried, the files that go with it are not written either,
+/// so that a read that then fails finds them as the last run left them.
+void WillRead(const std::filesystem::path& main);
+
 /// Keeps a copy of a file of which only a part could be used as `<name>.unreadable`, where `Files::KeepAside`
 /// would have moved it. The file itself stays until a save replaces it, so that a crash before then loses nothing.
 void KeepCopyAside(const std::filesystem::path& path, std::string_view bytes);

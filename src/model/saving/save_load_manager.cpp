@@ -56,11 +56,15 @@ void SaveLoadManager::ForEachSaveble(Visit visit) {
     }
 }
 
-void SaveLoadManager::Load() {
-    // The preferences and the visual flags are of this save too.
+void SaveLoadManager::ClaimFiles() {
     const std::filesystem::path file = Oxa::DataUtils::PathOf(fileName, kExtension);
     SaveFiles::GoesWith(Prefs::File(), file);
     SaveFiles::GoesWith(Oxa::DataUtils::PathOf(FlagsStorage::FILE_NAME, kExtension), file);
+    SaveFiles::WillRead(file);
+}
+
+void SaveLoadManager::Load() {
+    ClaimFiles();
     try {
         auto records = Oxa::DataUtils::LoadRecordsFromFile<std::shared_ptr<SaveData>>(fileName, kExtension);
         saveData = std::move(records.data);

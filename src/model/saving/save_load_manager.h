@@ -55,6 +55,9 @@ public:
     /// Asked before each write of the file until it first answers true; until then the file keeps what it holds, as
     /// after a failed write, and the function says why. For a change whose other half must be on disk first.
     void WriteOnlyAfter(std::function<bool()> isReady);
+    /// Makes the preferences and the visual flags part of this save, and holds them back until the file has been read:
+    /// while it cannot be, none of them is written. Given as early as the edition starts, before anything commits.
+    static void ClaimFiles();
     /// Deletes the file and every preference, and empties the visual flags on disk and in memory, but not the records
     /// in memory.
     static void DeleteSaves();
